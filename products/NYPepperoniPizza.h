@@ -1,0 +1,15 @@
+#ifndef PRODUCTS_NY_PEPPERONI_PIZZA_H
+#define PRODUCTS_NY_PEPPERONI_PIZZA_H
+
+#include "Pizza.h"
+
+// A pepperoni pizza made the New York way.
+class NYPepperoniPizza final : public Pizza {
+public:
+    void prepare() override;
+    void bake() override;
+    void cut() override;
+    void box() override;
+};
+
+#endif  // PRODUCTS_NY_PEPPERONI_PIZZA_H

@@ -1,0 +1,23 @@
+#include "CaliforniaPizzaShop.h"
+
+#include "CaliforniaCheesePizza.h"
+#include "CaliforniaClamPizza.h"
+#include "CaliforniaPepperoniPizza.h"
+#include "CaliforniaVeggiePizza.h"
+
+// Only the four kinds, spelled exactly, make a pizza: case counts and spaces are not trimmed.
+std::unique_ptr<Pizza> CaliforniaPizzaShop::createPizza(std::string kind) {
+    if (kind == "cheese") {
+        return std::make_unique<CaliforniaCheesePizza>();
+    }
+    if (kind == "clam") {
+        return std::make_unique<CaliforniaClamPizza>();
+    }
+    if (kind == "pepperoni") {
+        return std::make_unique<CaliforniaPepperoniPizza>();
+    }
+    if (kind == "veggie") {
+        return std::make_unique<CaliforniaVeggiePizza>();
+    }
+    return nullptr;
+}

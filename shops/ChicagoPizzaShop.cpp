@@ -1,0 +1,23 @@
+#include "ChicagoPizzaShop.h"
+
+#include "ChicagoCheesePizza.h"
+#include "ChicagoClamPizza.h"
+#include "ChicagoPepperoniPizza.h"
+#include "ChicagoVeggiePizza.h"
+
+// Only the four kinds, spelled exactly, make a pizza: case counts and spaces are not trimmed.
+std::unique_ptr<Pizza> ChicagoPizzaShop::createPizza(std::string kind) {
+    if (kind == "cheese") {
+        return std::make_unique<ChicagoCheesePizza>();
+    }
+    if (kind == "clam") {
+        return std::make_unique<ChicagoClamPizza>();
+    }
+    if (kind == "pepperoni") {
+        return std::make_unique<ChicagoPepperoniPizza>();
+    }
+    if (kind == "veggie") {
+        return std::make_unique<ChicagoVeggiePizza>();
+    }
+    return nullptr;
+}

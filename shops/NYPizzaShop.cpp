@@ -1,0 +1,23 @@
+#include "NYPizzaShop.h"
+
+#include "NYCheesePizza.h"
+#include "NYClamPizza.h"
+#include "NYPepperoniPizza.h"
+#include "NYVeggiePizza.h"
+
+// Only the four kinds, spelled exactly, make a pizza: case counts and spaces are not trimmed.
+std::unique_ptr<Pizza> NYPizzaShop::createPizza(std::string kind) {
+    if (kind == "cheese") {
+        return std::make_unique<NYCheesePizza>();
+    }
+    if (kind == "clam") {
+        return std::make_unique<NYClamPizza>();
+    }
+    if (kind == "pepperoni") {
+        return std::make_unique<NYPepperoniPizza>();
+    }
+    if (kind == "veggie") {
+        return std::make_unique<NYVeggiePizza>();
+    }
+    return nullptr;
+}

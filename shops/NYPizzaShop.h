@@ -1,0 +1,16 @@
+#ifndef SHOPS_NY_PIZZA_SHOP_H
+#define SHOPS_NY_PIZZA_SHOP_H
+
+#include <memory>
+#include <string>
+
+#include "Pizza.h"
+#include "PizzaShop.h"
+
+// A shop that makes every kind the New York way.
+class NYPizzaShop final : public PizzaShop {
+private:
+    std::unique_ptr<Pizza> createPizza(std::string kind) override;
+};
+
+#endif  // SHOPS_NY_PIZZA_SHOP_H

@@ -1,0 +1,17 @@
+#include "PizzaShop.h"
+
+#include <utility>
+
+// Defined here, out of line, so that the vtable of PizzaShop is emitted in this one unit.
+PizzaShop::~PizzaShop() = default;
+
+std::unique_ptr<Pizza> PizzaShop::orderPizza(std::string kind) {
+    std::unique_ptr<Pizza> pizza = createPizza(std::move(kind));
+    if (pizza) {
+        pizza->prepare();
+        pizza->bake();
+        pizza->cut();
+        pizza->box();
+    }
+    return pizza;
+}

@@ -1,0 +1,56 @@
+#ifndef TESTS_DEMO_CHILD_PROCESS_H
+#define TESTS_DEMO_CHILD_PROCESS_H
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A program started as a child process with its standard input and output set up the way a
+// test needs them. The destructor kills the child if it still runs, and cleans up after it.
+class ChildProcess {
+public:
+    enum class Input {
+        Empty,   // at end of input from the start
+        Closed,  // no standard input at all
+        Pipe,    // fed by writeInput
+    };
+    enum class Output {
+        File,        // a temporary file, read back by outputFile
+        FullDevice,  // every write fails: no space left
+        Closed,      // no standard output at all
+        Pipe,        // read by readOutput
+    };
+
+    ChildProcess(const std::vector<std::string>& command, Input input, Output output);
+    ~ChildProcess();
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ChildProcess(ChildProcess&&) = delete;
+    ChildProcess& operator=(ChildProcess&&) = delete;
+
+    // Output::Pipe: reads until `size` bytes have come, the pipe closes or `limit` runs out.
+    std::string readOutput(std::size_t size, std::chrono::milliseconds limit);
+    // Output::File: what the child has written.
+    [[nodiscard]] std::string outputFile() const;
+    // Input::Pipe: writes `text`, then closes the child's standard input.
+    void writeInputAndClose(std::string_view text);
+
+    [[nodiscard]] bool isRunning();
+    // Waits up to `limit` for the child to end. Returns its exit status, 128 + the signal
+    // number when a signal ended it, or -1 when it still runs (the destructor then kills it).
+    int waitForExit(std::chrono::milliseconds limit);
+
+private:
+    pid_t pid_ = -1;
+    int status_ = 0;
+    bool reaped_ = false;
+    int inputPipe_ = -1;
+    int outputPipe_ = -1;
+    std::string outputPath_;
+};
+
+#endif  // TESTS_DEMO_CHILD_PROCESS_H
