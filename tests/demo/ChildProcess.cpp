@@ -16,9 +16,15 @@
 #include <system_error>
 #include <thread>
 
+// POSIX leaves declaring the environment to the program.
+// NOLINTNEXTLINE(readability-redundant-declaration,cppcoreguidelines-avoid-non-const-global-variables)
 extern char** environ;
 
 namespace {
+
+constexpr std::size_t kReadChunkSize = 4096;
+constexpr int kSignalStatusBase = 128;  // as shells report a child ended by a signal
+constexpr std::chrono::milliseconds kPollInterval{5};
 
 void throwIfFailed(int errorNumber, const char* what) {
     if (errorNumber != 0) {
@@ -27,7 +33,7 @@ void throwIfFailed(int errorNumber, const char* what) {
 }
 
 void closeOnExec(int fd) {
-    if (fcntl(fd, F_SETFD, FD_CLOEXEC) != 0) {
+    if (fcntl(fd, F_SETFD, FD_CLOEXEC) != 0) {  // NOLINT(cppcoreguidelines-pro-type-vararg)
         throwIfFailed(errno, "fcntl");
     }
 }
@@ -116,6 +122,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, Input input,
 
     std::vector<std::string> arguments = command;
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
@@ -149,7 +156,7 @@ ChildProcess::~ChildProcess() {
 std::string ChildProcess::readOutput(std::size_t size, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     std::string text;
-    std::array<char, 4096> chunk{};
+    std::array<char, kReadChunkSize> chunk{};
     while (text.size() < size) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -182,7 +189,7 @@ void ChildProcess::writeInputAndClose(std::string_view text) {
         }
         text.remove_prefix(static_cast<std::size_t>(count));
     }
-    std::signal(SIGPIPE, previous);
+    static_cast<void>(std::signal(SIGPIPE, previous));
     closeIfOpen(inputPipe_);
 }
 
@@ -199,10 +206,10 @@ int ChildProcess::waitForExit(std::chrono::milliseconds limit) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return -1;  // the destructor kills it
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(kPollInterval);
     }
     if (WIFSIGNALED(status_)) {
-        return 128 + WTERMSIG(status_);
+        return kSignalStatusBase + WTERMSIG(status_);
     }
     return WEXITSTATUS(status_);
 }

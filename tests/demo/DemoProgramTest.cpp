@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <fstream>
@@ -30,6 +31,12 @@ std::vector<std::string> demoCommand(const std::vector<std::string>& arguments =
     return command;
 }
 
+// The demo run under a tool such as strace or valgrind: the tool's command line, then the demo.
+std::vector<std::string> demoCommandUnder(std::vector<std::string> tool) {
+    tool.emplace_back(PIZZA_DEMO_PATH);
+    return tool;
+}
+
 // The whole transcript, composed from the story: three visits of four orders each, then the
 // closing texts and the prompt, with no newline after it.
 std::string expectedTranscript() {
@@ -37,13 +44,13 @@ std::string expectedTranscript() {
         std::string_view openingLine;
         std::string_view region;
     };
-    const Visit visits[] = {
+    constexpr std::array<Visit, 3> kVisits{{
         {"Tobrin walks into a New York Pizza Shop to order some pizzas.\n", "New York"},
         {"Quenlia walks into a Chicago Pizza Shop to order some pizzas.\n", "Chicago"},
         {"Fidoro walks into a California Pizza Shop to order some pizzas.\n", "California"},
-    };
+    }};
     std::string transcript;
-    for (const Visit& visit : visits) {
+    for (const Visit& visit : kVisits) {
         transcript += visit.openingLine;
         for (const std::string_view kind : {"cheese", "clam", "pepperoni", "veggie"}) {
             transcript.append("   I'd like a ").append(kind).append(" pizza\n");
@@ -85,32 +92,43 @@ TEST(DemoProgram, PrintsTheWholeTranscriptAndEndsAtOnceAtEndOfInput) {
 }
 
 // Landmarks of the transcript, written out literally so that they do not depend on how
-// expectedTranscript composes it. Line numbers count from 1.
+// expectedTranscript composes it. Line numbers count from 1; line 75 is the prompt, which
+// follows the last newline.
 TEST(DemoProgram, TranscriptHas74LinesThenThePrompt) {
+    struct Landmark {
+        std::size_t number;
+        std::string_view text;
+    };
+    constexpr std::array<Landmark, 20> kLandmarks{{
+        {1, "Tobrin walks into a New York Pizza Shop to order some pizzas."},
+        {2, "   I'd like a cheese pizza"},
+        {5, "\tCuting the New York cheese pizza."},
+        {7, "   I'd like a clam pizza"},
+        {21, "\tBoxing the New York veggie pizza."},
+        {22, ""},
+        {23, ""},
+        {24, "Quenlia walks into a Chicago Pizza Shop to order some pizzas."},
+        {30, "   I'd like a clam pizza"},
+        {33, "\tCuting the Chicago clam pizza."},
+        {47, "Fidoro walks into a California Pizza Shop to order some pizzas."},
+        {67, "\tBoxing the California veggie pizza."},
+        {68, ""},
+        {69, ""},
+        {70, ""},
+        {71, ""},
+        {72, "Its pizza party time....... "},
+        {73, ""},
+        {74, ""},
+        {75, kPrompt},
+    }};
     const Finished run = runToTheEnd(Input::Empty);
     const std::vector<std::string> lines = linesOf(run.output);
-    ASSERT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 74);
-    ASSERT_EQ(lines.size(), 75U);
-    const auto line = [&lines](std::size_t number) { return lines.at(number - 1); };
 
-    EXPECT_EQ(line(1), "Tobrin walks into a New York Pizza Shop to order some pizzas.");
-    EXPECT_EQ(line(2), "   I'd like a cheese pizza");
-    EXPECT_EQ(line(5), "\tCuting the New York cheese pizza.");
-    EXPECT_EQ(line(7), "   I'd like a clam pizza");
-    EXPECT_EQ(line(21), "\tBoxing the New York veggie pizza.");
-    EXPECT_EQ(line(22), "");
-    EXPECT_EQ(line(23), "");
-    EXPECT_EQ(line(24), "Quenlia walks into a Chicago Pizza Shop to order some pizzas.");
-    EXPECT_EQ(line(30), "   I'd like a clam pizza");
-    EXPECT_EQ(line(33), "\tCuting the Chicago clam pizza.");
-    EXPECT_EQ(line(47), "Fidoro walks into a California Pizza Shop to order some pizzas.");
-    EXPECT_EQ(line(69), "");
-    EXPECT_EQ(line(70), "");
-    EXPECT_EQ(line(71), "");
-    EXPECT_EQ(line(72), "Its pizza party time....... ");
-    EXPECT_EQ(line(73), "");
-    EXPECT_EQ(line(74), "");
-    EXPECT_EQ(line(75), kPrompt) << "the prompt follows the last newline, with none after it";
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 74);
+    ASSERT_EQ(lines.size(), 75U);
+    for (const Landmark& landmark : kLandmarks) {
+        EXPECT_EQ(lines.at(landmark.number - 1), landmark.text) << "line " << landmark.number;
+    }
 }
 
 TEST(DemoProgram, IgnoresItsArguments) {
@@ -168,13 +186,10 @@ TEST(DemoProgram, WritesOncePerStepLineAndOnceForTheClosingTexts) {
         GTEST_SKIP() << "strace is not installed";
     }
     const std::string log = ::testing::TempDir() + "pizza-demo-writes.log";
-    std::vector<std::string> command{strace, "-qq", "-e", "trace=write", "-o", log,
-                                     // LeakSanitizer cannot run under a tracer.
-                                     "-E", "ASAN_OPTIONS=detect_leaks=0"};
-    const std::vector<std::string> demo = demoCommand();
-    command.insert(command.end(), demo.begin(), demo.end());
-
-    ChildProcess traced(command, Input::Empty, Output::File);
+    // LeakSanitizer cannot run under a tracer, so a sanitized demo runs without it here.
+    ChildProcess traced(demoCommandUnder({strace, "-qq", "-e", "trace=write", "-o", log, "-E",
+                                          "ASAN_OPTIONS=detect_leaks=0"}),
+                        Input::Empty, Output::File);
     const int status = traced.waitForExit(kLimit);
     std::ifstream trace(log);
     std::vector<std::string> writes;
@@ -190,6 +205,22 @@ TEST(DemoProgram, WritesOncePerStepLineAndOnceForTheClosingTexts) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(traced.outputFile(), expectedTranscript());
     EXPECT_EQ(writes.size(), 49U);
+}
+
+// Memcheck follows the demo to its end: any invalid access or use of an uninitialised value, and
+// any heap block still allocated at exit, reachable or not, makes valgrind exit with status 99.
+TEST(DemoProgram, RunsCleanUnderMemcheck) {
+    const std::string valgrind = PIZZA_VALGRIND_PATH;
+    if (valgrind.empty()) {
+        GTEST_SKIP() << "valgrind is not installed, or this build is sanitized";
+    }
+    ChildProcess memcheck(demoCommandUnder({valgrind, "--quiet", "--error-exitcode=99",
+                                            "--leak-check=full", "--show-leak-kinds=all",
+                                            "--errors-for-leak-kinds=all", "--track-origins=yes"}),
+                          Input::Empty, Output::File);
+
+    EXPECT_EQ(memcheck.waitForExit(kLimit), 0);
+    EXPECT_EQ(memcheck.outputFile(), expectedTranscript());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct PizzaClass {
     std::string_view kind;
 };
 
-const PizzaClass kPizzaClasses[] = {
+const std::array<PizzaClass, 12> kPizzaClasses{{
     {"NYCheesePizza", &make<NYCheesePizza>, "New York", "cheese"},
     {"NYClamPizza", &make<NYClamPizza>, "New York", "clam"},
     {"NYPepperoniPizza", &make<NYPepperoniPizza>, "New York", "pepperoni"},
@@ -54,7 +54,7 @@ const PizzaClass kPizzaClasses[] = {
     {"CaliforniaClamPizza", &make<CaliforniaClamPizza>, "California", "clam"},
     {"CaliforniaPepperoniPizza", &make<CaliforniaPepperoniPizza>, "California", "pepperoni"},
     {"CaliforniaVeggiePizza", &make<CaliforniaVeggiePizza>, "California", "veggie"},
-};
+}};
 
 // Test names and failure messages show the class's name.
 void PrintTo(const PizzaClass& pizzaClass, std::ostream* out) {
@@ -98,13 +98,13 @@ TEST(StepLines, AreTheExactTextsOfTheTranscript) {
         Step step;
         std::string_view line;
     };
-    const Literal literals[] = {
+    const std::array<Literal, 5> literals{{
         {&make<NYCheesePizza>, &Pizza::cut, "\tCuting the New York cheese pizza.\n"},
         {&make<NYVeggiePizza>, &Pizza::box, "\tBoxing the New York veggie pizza.\n"},
         {&make<ChicagoPepperoniPizza>, &Pizza::bake, "\tBaking the Chicago pepperoni pizza.\n"},
         {&make<CaliforniaClamPizza>, &Pizza::cut, "\tCuting the California clam pizza.\n"},
         {&make<ChicagoClamPizza>, &Pizza::prepare, "\tPreparing the Chicago clam pizza.\n"},
-    };
+    }};
     for (const Literal& literal : literals) {
         const StdoutRecorder out;
         (literal.make().get()->*literal.step)();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <typeinfo>
 
@@ -42,7 +44,7 @@ struct Shop {
 const Shop kNY{"NYPizzaShop", &open<NYPizzaShop>, "New York"};
 const Shop kChicago{"ChicagoPizzaShop", &open<ChicagoPizzaShop>, "Chicago"};
 const Shop kCalifornia{"CaliforniaPizzaShop", &open<CaliforniaPizzaShop>, "California"};
-const Shop kShops[] = {kNY, kChicago, kCalifornia};
+const std::array<Shop, 3> kShops{kNY, kChicago, kCalifornia};
 
 void PrintTo(const Shop& shop, std::ostream* out) {
     *out << shop.name;
@@ -54,7 +56,7 @@ struct RegionalOrder {
     const std::type_info* pizzaClass;
 };
 
-const RegionalOrder kRegionalOrders[] = {
+const std::array<RegionalOrder, 12> kRegionalOrders{{
     {kNY, "cheese", &typeid(NYCheesePizza)},
     {kNY, "clam", &typeid(NYClamPizza)},
     {kNY, "pepperoni", &typeid(NYPepperoniPizza)},
@@ -67,7 +69,7 @@ const RegionalOrder kRegionalOrders[] = {
     {kCalifornia, "clam", &typeid(CaliforniaClamPizza)},
     {kCalifornia, "pepperoni", &typeid(CaliforniaPepperoniPizza)},
     {kCalifornia, "veggie", &typeid(CaliforniaVeggiePizza)},
-};
+}};
 
 void PrintTo(const RegionalOrder& order, std::ostream* out) {
     *out << order.shop.name << " \"" << order.kind << '"';
@@ -108,21 +110,21 @@ INSTANTIATE_TEST_SUITE_P(RegionalShops, EveryRegionalOrder, ::testing::ValuesIn(
 // Only the exact words name a kind: no case folding, no trimming, no prefix matching.
 struct Word {
     const char* label;
-    std::string text;
+    std::string_view text;
 };
 
-const Word kNotAKind[] = {
+constexpr std::array<Word, 10> kNotAKind{{
     {"CapitalInitial", "Cheese"},
     {"AllCapitals", "CLAM"},
     {"LeadingSpace", " pepperoni"},
     {"TrailingSpace", "veggie "},
     {"TrailingNewline", "cheese\n"},
-    {"EmbeddedNul", std::string("clam\0", 5)},
+    {"EmbeddedNul", std::string_view("clam\0", 5)},
     {"Empty", ""},
     {"Plural", "veggies"},
     {"Prefix", "pepper"},
     {"OtherWord", "anchovy"},
-};
+}};
 
 void PrintTo(const Word& word, std::ostream* out) {
     *out << word.label;
@@ -135,7 +137,7 @@ TEST_P(NotAKind, MakesNoPizzaAndPrintsNothing) {
     const std::unique_ptr<PizzaShop> shop = shopInfo.open();
     const StdoutRecorder out;
 
-    EXPECT_EQ(shop->orderPizza(word.text), nullptr);
+    EXPECT_EQ(shop->orderPizza(std::string(word.text)), nullptr);
     EXPECT_EQ(out.written(), "");
     EXPECT_EQ(out.flushCount(), 0U);
 }
