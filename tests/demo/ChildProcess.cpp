@@ -62,56 +62,68 @@ void closeIfOpen(int& fd) {
     }
 }
 
-}  // namespace
+// What one standard stream of the child needs from the parent: the parent's copy of the child's
+// end (closed once the child runs), the parent's own end of a pipe, and the path of a file.
+struct StreamSetup {
+    int childCopy = -1;
+    int parentEnd = -1;
+    std::string path;
+};
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command, Input input, Output output) {
-    posix_spawn_file_actions_t actions{};
-    throwIfFailed(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
-    int childEnd = -1;     // the parent's copy of the child's end of the input pipe
-    int childOutput = -1;  // the parent's copy of the child's output file or pipe end
+StreamSetup setUpInput(posix_spawn_file_actions_t& actions, ChildProcess::Input input) {
+    StreamSetup setup;
     switch (input) {
-        case Input::Empty:
+        case ChildProcess::Input::Empty:
             posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
             break;
-        case Input::Closed:
+        case ChildProcess::Input::Closed:
             posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
             break;
-        case Input::Pipe: {
+        case ChildProcess::Input::Pipe: {
             const PipeEnds ends = makePipe();
-            inputPipe_ = ends.write;
-            childEnd = ends.read;
-            posix_spawn_file_actions_adddup2(&actions, childEnd, STDIN_FILENO);
+            setup.parentEnd = ends.write;
+            setup.childCopy = ends.read;
+            posix_spawn_file_actions_adddup2(&actions, setup.childCopy, STDIN_FILENO);
             break;
         }
     }
+    return setup;
+}
+
+StreamSetup setUpOutput(posix_spawn_file_actions_t& actions, ChildProcess::Output output) {
+    StreamSetup setup;
     switch (output) {
-        case Output::File: {
-            std::string path = (std::filesystem::temp_directory_path() / "pizza-demo-XXXXXX");
-            childOutput = mkstemp(path.data());
-            if (childOutput < 0) {
+        case ChildProcess::Output::File: {
+            setup.path = std::filesystem::temp_directory_path() / "pizza-demo-XXXXXX";
+            setup.childCopy = mkstemp(setup.path.data());
+            if (setup.childCopy < 0) {
                 throwIfFailed(errno, "mkstemp");
             }
-            closeOnExec(childOutput);
-            outputPath_ = path;
-            posix_spawn_file_actions_adddup2(&actions, childOutput, STDOUT_FILENO);
+            closeOnExec(setup.childCopy);
+            posix_spawn_file_actions_adddup2(&actions, setup.childCopy, STDOUT_FILENO);
             break;
         }
-        case Output::FullDevice:
+        case ChildProcess::Output::FullDevice:
             posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
             break;
-        case Output::Closed:
+        case ChildProcess::Output::Closed:
             posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
             break;
-        case Output::Pipe: {
+        case ChildProcess::Output::Pipe: {
             const PipeEnds ends = makePipe();
-            outputPipe_ = ends.read;
-            childOutput = ends.write;
-            posix_spawn_file_actions_adddup2(&actions, childOutput, STDOUT_FILENO);
+            setup.parentEnd = ends.read;
+            setup.childCopy = ends.write;
+            posix_spawn_file_actions_adddup2(&actions, setup.childCopy, STDOUT_FILENO);
             break;
         }
     }
+    return setup;
+}
 
-    // The child starts with the default action for SIGPIPE, whatever the test process has set.
+// Starts `command` with the file actions given; the child starts with the default action for
+// SIGPIPE, whatever the test process has set. Returns the error number of posix_spawn.
+int spawn(const std::vector<std::string>& command, const posix_spawn_file_actions_t& actions,
+          pid_t& pid) {
     posix_spawnattr_t attributes{};
     throwIfFailed(posix_spawnattr_init(&attributes), "posix_spawnattr_init");
     sigset_t defaults{};
@@ -128,12 +140,26 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, Input input,
     }
     argv.push_back(nullptr);
 
-    const int result =
-        posix_spawn(&pid_, argv.front(), &actions, &attributes, argv.data(), environ);
+    const int result = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
+    return result;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command, Input input, Output output) {
+    posix_spawn_file_actions_t actions{};
+    throwIfFailed(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
+    StreamSetup in = setUpInput(actions, input);
+    StreamSetup out = setUpOutput(actions, output);
+    inputPipe_ = in.parentEnd;
+    outputPipe_ = out.parentEnd;
+    outputPath_ = out.path;
+
+    const int result = spawn(command, actions, pid_);
     posix_spawn_file_actions_destroy(&actions);
-    closeIfOpen(childEnd);
-    closeIfOpen(childOutput);
+    closeIfOpen(in.childCopy);
+    closeIfOpen(out.childCopy);
     if (result != 0) {
         pid_ = -1;
         throwIfFailed(result, "posix_spawn");
