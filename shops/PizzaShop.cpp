@@ -7,7 +7,7 @@ PizzaShop::~PizzaShop() = default;
 
 std::unique_ptr<Pizza> PizzaShop::orderPizza(std::string kind) {
     std::unique_ptr<Pizza> pizza = createPizza(std::move(kind));
-    if (pizza) {
+    if (pizza) {  // empty when this shop makes no pizza of that kind
         pizza->prepare();
         pizza->bake();
         pizza->cut();
