@@ -2,7 +2,17 @@
 #   check-format  fails when a source differs from what clang-format (with .clang-format) makes
 #   check-tidy    runs clang-tidy (with .clang-tidy) over every unit of the compile database and
 #                 fails on any finding; it needs CMAKE_EXPORT_COMPILE_COMMANDS
-# Each target exists only where its tool is installed.
+# Each target first prints the version of the tool that it runs, and exists only where that tool
+# is installed. PIZZA_LLVM_VERSION picks the tools of one LLVM release (Debian and Ubuntu install
+# them side by side as clang-tidy-16 and so on); empty, the unversioned names are used.
+
+set(PIZZA_LLVM_VERSION "" CACHE STRING "LLVM release of clang-format and clang-tidy (empty: any)")
+
+if(PIZZA_LLVM_VERSION)
+    set(PIZZA_LLVM_SUFFIX -${PIZZA_LLVM_VERSION})
+else()
+    set(PIZZA_LLVM_SUFFIX "")
+endif()
 
 file(GLOB_RECURSE PIZZA_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/products/*.h ${PROJECT_SOURCE_DIR}/products/*.cpp
@@ -10,19 +20,23 @@ file(GLOB_RECURSE PIZZA_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/demo/*.h ${PROJECT_SOURCE_DIR}/demo/*.cpp
     ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp)
 
-find_program(PIZZA_CLANG_FORMAT NAMES clang-format clang-format-14)
+find_program(PIZZA_CLANG_FORMAT NAMES clang-format${PIZZA_LLVM_SUFFIX})
 if(PIZZA_CLANG_FORMAT)
     add_custom_target(check-format
+        COMMAND ${PIZZA_CLANG_FORMAT} --version
         COMMAND ${PIZZA_CLANG_FORMAT} --dry-run --Werror ${PIZZA_SOURCES}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         COMMENT "Checking the formatting of every source"
         VERBATIM)
 endif()
 
-find_program(PIZZA_RUN_CLANG_TIDY NAMES run-clang-tidy run-clang-tidy-14)
-if(PIZZA_RUN_CLANG_TIDY AND CMAKE_EXPORT_COMPILE_COMMANDS)
+find_program(PIZZA_CLANG_TIDY NAMES clang-tidy${PIZZA_LLVM_SUFFIX})
+find_program(PIZZA_RUN_CLANG_TIDY NAMES run-clang-tidy${PIZZA_LLVM_SUFFIX})
+if(PIZZA_CLANG_TIDY AND PIZZA_RUN_CLANG_TIDY AND CMAKE_EXPORT_COMPILE_COMMANDS)
     add_custom_target(check-tidy
-        COMMAND ${PIZZA_RUN_CLANG_TIDY} -quiet -p ${PROJECT_BINARY_DIR}
+        COMMAND ${PIZZA_CLANG_TIDY} --version
+        COMMAND ${PIZZA_RUN_CLANG_TIDY} -quiet -clang-tidy-binary ${PIZZA_CLANG_TIDY}
+                -p ${PROJECT_BINARY_DIR}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         COMMENT "Running clang-tidy over every unit of the compile database"
         VERBATIM)

@@ -4,6 +4,9 @@
 # anything else brought in from outside). With PIZZA_WARNINGS_AS_ERRORS on, which every preset
 # that the checks use turns on, any warning fails the build; it is off by default so that a newer
 # compiler with new warnings never breaks a user's build.
+#
+# The set is chosen by the style of the compiler's command line, not by its name: clang-cl is
+# Clang, but takes MSVC's options.
 
 option(PIZZA_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 
@@ -39,12 +42,27 @@ set(PIZZA_CLANG_WARNINGS
     -Wsuggest-destructor-override
     -Winconsistent-missing-destructor-override)
 
+set(PIZZA_MSVC_WARNINGS /W4 /permissive-)
+
+# MSVC and clang-cl name their command-line style; GCC and Clang may leave it empty.
+if(CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC" OR
+   (NOT CMAKE_CXX_COMPILER_FRONTEND_VARIANT AND CMAKE_CXX_COMPILER_ID STREQUAL "MSVC"))
+    set(PIZZA_WARNINGS ${PIZZA_MSVC_WARNINGS})
+    set(PIZZA_WARNINGS_ERROR /WX)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(PIZZA_WARNINGS ${PIZZA_COMMON_WARNINGS} ${PIZZA_GCC_WARNINGS})
+    set(PIZZA_WARNINGS_ERROR -Werror)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(PIZZA_WARNINGS ${PIZZA_COMMON_WARNINGS} ${PIZZA_CLANG_WARNINGS})
+    set(PIZZA_WARNINGS_ERROR -Werror)
+else()
+    set(PIZZA_WARNINGS "")
+    set(PIZZA_WARNINGS_ERROR "")
+endif()
+
 function(pizza_enable_warnings target)
-    target_compile_options(${target} PRIVATE
-        "$<$<CXX_COMPILER_ID:GNU>:${PIZZA_COMMON_WARNINGS};${PIZZA_GCC_WARNINGS}>"
-        "$<$<CXX_COMPILER_ID:Clang,AppleClang>:${PIZZA_COMMON_WARNINGS};${PIZZA_CLANG_WARNINGS}>"
-        "$<$<CXX_COMPILER_ID:MSVC>:/W4;/permissive->")
+    target_compile_options(${target} PRIVATE ${PIZZA_WARNINGS})
     if(PIZZA_WARNINGS_AS_ERRORS)
-        target_compile_options(${target} PRIVATE $<IF:$<CXX_COMPILER_ID:MSVC>,/WX,-Werror>)
+        target_compile_options(${target} PRIVATE ${PIZZA_WARNINGS_ERROR})
     endif()
 endfunction()

@@ -10,7 +10,7 @@
 // A shop that makes every kind the New York way.
 class NYPizzaShop final : public PizzaShop {
 private:
-    std::unique_ptr<Pizza> createPizza(std::string kind) override;
+    [[nodiscard]] std::unique_ptr<Pizza> createPizza(std::string kind) override;
 };
 
 #endif  // SHOPS_NY_PIZZA_SHOP_H

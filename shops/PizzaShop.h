@@ -23,7 +23,7 @@ public:
     // Makes a pizza of the given kind and prepares, bakes, cuts and boxes it, in that order.
     // The caller becomes the pizza's only owner. Returns an empty pointer, having run no step,
     // when this shop makes no pizza of that kind.
-    std::unique_ptr<Pizza> orderPizza(std::string kind);
+    [[nodiscard]] std::unique_ptr<Pizza> orderPizza(std::string kind);
 
 protected:
     PizzaShop() = default;
@@ -31,7 +31,7 @@ protected:
 private:
     // The factory method: a new pizza of this shop's region for the kind, or an empty pointer
     // when the shop makes no such pizza. Private, so that a pizza is had only by ordering it.
-    virtual std::unique_ptr<Pizza> createPizza(std::string kind) = 0;
+    [[nodiscard]] virtual std::unique_ptr<Pizza> createPizza(std::string kind) = 0;
 };
 
 #endif  // SHOPS_PIZZA_SHOP_H

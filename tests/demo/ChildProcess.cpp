@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +11,11 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <memory>
 #include <thread>
+#include <utility>
+
+#include "SystemCall.h"
 
 // POSIX leaves declaring the environment to the program.
 // NOLINTNEXTLINE(readability-redundant-declaration,cppcoreguidelines-avoid-non-const-global-variables)
@@ -26,111 +27,119 @@ constexpr std::size_t kReadChunkSize = 4096;
 constexpr int kSignalStatusBase = 128;  // as shells report a child ended by a signal
 constexpr std::chrono::milliseconds kPollInterval{5};
 
-void throwIfFailed(int errorNumber, const char* what) {
-    if (errorNumber != 0) {
-        throw std::system_error(errorNumber, std::generic_category(), what);
-    }
+using FileActions = posix_spawn_file_actions_t;
+using Attributes = posix_spawnattr_t;
+
+void closeOnExec(const FileDescriptor& file) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic by definition
+    checkedResult(fcntl(file.get(), F_SETFD, FD_CLOEXEC), "fcntl");
 }
 
-void closeOnExec(int fd) {
-    if (fcntl(fd, F_SETFD, FD_CLOEXEC) != 0) {  // NOLINT(cppcoreguidelines-pro-type-vararg)
-        throwIfFailed(errno, "fcntl");
-    }
-}
-
-struct PipeEnds {
-    int read;
-    int write;
+struct Pipe {
+    FileDescriptor readEnd;
+    FileDescriptor writeEnd;
 };
 
 // Both ends are closed on exec; the one that the child needs is duplicated onto its standard
 // stream, which clears the flag there.
-PipeEnds makePipe() {
-    std::array<int, 2> fds{};
-    if (pipe(fds.data()) != 0) {
-        throwIfFailed(errno, "pipe");
-    }
-    closeOnExec(fds[0]);
-    closeOnExec(fds[1]);
-    return {fds[0], fds[1]};
+Pipe makePipe() {
+    std::array<int, 2> ends{};
+    checkedResult(pipe(ends.data()), "pipe");
+    Pipe made{FileDescriptor(ends[0]), FileDescriptor(ends[1])};
+    closeOnExec(made.readEnd);
+    closeOnExec(made.writeEnd);
+    return made;
 }
 
-void closeIfOpen(int& fd) {
-    if (fd >= 0) {
-        close(fd);
-        fd = -1;
-    }
-}
-
-// What one standard stream of the child needs from the parent: the parent's copy of the child's
-// end (closed once the child runs), the parent's own end of a pipe, and the path of a file.
-struct StreamSetup {
-    int childCopy = -1;
-    int parentEnd = -1;
-    std::string path;
+// What one standard stream of the child needs from the parent while the child starts: the
+// parent's copy of the child's end, released once the child runs, and the parent's own end.
+struct Stream {
+    FileDescriptor childEnd;
+    FileDescriptor parentEnd;
 };
 
-StreamSetup setUpInput(posix_spawn_file_actions_t& actions, ChildProcess::Input input) {
-    StreamSetup setup;
+Stream childReadsFrom(Pipe pipe) {
+    return {std::move(pipe.readEnd), std::move(pipe.writeEnd)};
+}
+
+Stream childWritesTo(Pipe pipe) {
+    return {std::move(pipe.writeEnd), std::move(pipe.readEnd)};
+}
+
+void open(FileActions& actions, int target, const char* path, int flags) {
+    checkedErrorNumber(posix_spawn_file_actions_addopen(&actions, target, path, flags, 0),
+                       "posix_spawn_file_actions_addopen");
+}
+
+void close(FileActions& actions, int target) {
+    checkedErrorNumber(posix_spawn_file_actions_addclose(&actions, target),
+                       "posix_spawn_file_actions_addclose");
+}
+
+void duplicate(FileActions& actions, int descriptor, int target) {
+    checkedErrorNumber(posix_spawn_file_actions_adddup2(&actions, descriptor, target),
+                       "posix_spawn_file_actions_adddup2");
+}
+
+Stream setUpInput(FileActions& actions, ChildProcess::Input input) {
     switch (input) {
         case ChildProcess::Input::Empty:
-            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-            break;
+            open(actions, STDIN_FILENO, "/dev/null", O_RDONLY);
+            return {};
         case ChildProcess::Input::Closed:
-            posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
-            break;
+            close(actions, STDIN_FILENO);
+            return {};
         case ChildProcess::Input::Pipe: {
-            const PipeEnds ends = makePipe();
-            setup.parentEnd = ends.write;
-            setup.childCopy = ends.read;
-            posix_spawn_file_actions_adddup2(&actions, setup.childCopy, STDIN_FILENO);
-            break;
+            Stream stream = childReadsFrom(makePipe());
+            duplicate(actions, stream.childEnd.get(), STDIN_FILENO);
+            return stream;
         }
     }
-    return setup;
+    return {};
 }
 
-StreamSetup setUpOutput(posix_spawn_file_actions_t& actions, ChildProcess::Output output) {
-    StreamSetup setup;
+Stream setUpOutput(FileActions& actions, ChildProcess::Output output,
+                   std::optional<TemporaryFile>& file) {
     switch (output) {
-        case ChildProcess::Output::File: {
-            setup.path = std::filesystem::temp_directory_path() / "pizza-demo-XXXXXX";
-            setup.childCopy = mkstemp(setup.path.data());
-            if (setup.childCopy < 0) {
-                throwIfFailed(errno, "mkstemp");
-            }
-            closeOnExec(setup.childCopy);
-            posix_spawn_file_actions_adddup2(&actions, setup.childCopy, STDOUT_FILENO);
-            break;
-        }
+        case ChildProcess::Output::File:
+            duplicate(actions, file.emplace().descriptor(), STDOUT_FILENO);
+            return {};
         case ChildProcess::Output::FullDevice:
-            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-            break;
+            open(actions, STDOUT_FILENO, "/dev/full", O_WRONLY);
+            return {};
         case ChildProcess::Output::Closed:
-            posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
-            break;
-        case ChildProcess::Output::Pipe: {
-            const PipeEnds ends = makePipe();
-            setup.parentEnd = ends.read;
-            setup.childCopy = ends.write;
-            posix_spawn_file_actions_adddup2(&actions, setup.childCopy, STDOUT_FILENO);
-            break;
+            close(actions, STDOUT_FILENO);
+            return {};
+        case ChildProcess::Output::Pipe:
+        case ChildProcess::Output::BrokenPipe: {
+            Stream stream = childWritesTo(makePipe());
+            duplicate(actions, stream.childEnd.get(), STDOUT_FILENO);
+            if (output == ChildProcess::Output::BrokenPipe) {
+                stream.parentEnd.close();  // the only reader goes before the child starts
+            }
+            return stream;
         }
     }
-    return setup;
+    return {};
 }
 
-// Starts `command` with the file actions given; the child starts with the default action for
-// SIGPIPE, whatever the test process has set. Returns the error number of posix_spawn.
-int spawn(const std::vector<std::string>& command, const posix_spawn_file_actions_t& actions,
-          pid_t& pid) {
-    posix_spawnattr_t attributes{};
-    throwIfFailed(posix_spawnattr_init(&attributes), "posix_spawnattr_init");
+// The child starts with the default action for SIGPIPE, whatever the test process has set.
+void startWithDefaultSigpipe(Attributes& attributes) {
     sigset_t defaults{};
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    checkedResult(sigemptyset(&defaults), "sigemptyset");
+    checkedResult(sigaddset(&defaults, SIGPIPE), "sigaddset");
+    checkedErrorNumber(posix_spawnattr_setsigdefault(&attributes, &defaults),
+                       "posix_spawnattr_setsigdefault");
+    checkedErrorNumber(posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF),
+                       "posix_spawnattr_setflags");
+}
+
+pid_t spawn(const std::vector<std::string>& command, const FileActions& actions) {
+    Attributes attributes{};
+    checkedErrorNumber(posix_spawnattr_init(&attributes), "posix_spawnattr_init");
+    const std::unique_ptr<Attributes, int (*)(Attributes*)> destroyAttributes(
+        &attributes, &posix_spawnattr_destroy);
+    startWithDefaultSigpipe(attributes);
 
     std::vector<std::string> arguments = command;
     std::vector<char*> argv;
@@ -140,42 +149,63 @@ int spawn(const std::vector<std::string>& command, const posix_spawn_file_action
     }
     argv.push_back(nullptr);
 
-    const int result = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    return result;
+    pid_t pid = -1;
+    checkedErrorNumber(posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ),
+                       "posix_spawn");
+    return pid;
+}
+
+// Writes all of `text` with SIGPIPE blocked in this thread alone, so that a reader that has gone
+// makes the write fail with EPIPE instead of killing the test process; the SIGPIPE that such a
+// write leaves pending is taken before the mask is restored. Returns 0 or the error number.
+int writeWithoutSigpipe(int descriptor, std::string_view text) {
+    sigset_t sigpipe{};
+    checkedResult(sigemptyset(&sigpipe), "sigemptyset");
+    checkedResult(sigaddset(&sigpipe, SIGPIPE), "sigaddset");
+    sigset_t previous{};
+    checkedErrorNumber(pthread_sigmask(SIG_BLOCK, &sigpipe, &previous), "pthread_sigmask");
+
+    int error = 0;
+    while (!text.empty() && error == 0) {
+        const ssize_t count = write(descriptor, text.data(), text.size());
+        if (count >= 0) {
+            text.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    sigset_t pending{};
+    if (error == EPIPE && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+        int taken = 0;
+        static_cast<void>(sigwait(&sigpipe, &taken));
+    }
+    checkedErrorNumber(pthread_sigmask(SIG_SETMASK, &previous, nullptr), "pthread_sigmask");
+    return error;
 }
 
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, Input input, Output output) {
-    posix_spawn_file_actions_t actions{};
-    throwIfFailed(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
-    StreamSetup in = setUpInput(actions, input);
-    StreamSetup out = setUpOutput(actions, output);
-    inputPipe_ = in.parentEnd;
-    outputPipe_ = out.parentEnd;
-    outputPath_ = out.path;
+    FileActions actions{};
+    checkedErrorNumber(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
+    const std::unique_ptr<FileActions, int (*)(FileActions*)> destroyActions(
+        &actions, &posix_spawn_file_actions_destroy);
 
-    const int result = spawn(command, actions, pid_);
-    posix_spawn_file_actions_destroy(&actions);
-    closeIfOpen(in.childCopy);
-    closeIfOpen(out.childCopy);
-    if (result != 0) {
-        pid_ = -1;
-        throwIfFailed(result, "posix_spawn");
-    }
+    Stream in = setUpInput(actions, input);
+    Stream out = setUpOutput(actions, output, outputFile_);
+    duplicate(actions, errorFile_.descriptor(), STDERR_FILENO);
+    pid_ = spawn(command, actions);
+
+    // The parent keeps only its own ends of the pipes: the child's ends, which the child has
+    // copies of now, are closed as `in` and `out` go. Nothing here throws once the child runs.
+    input_ = std::move(in.parentEnd);
+    output_ = std::move(out.parentEnd);
 }
 
 ChildProcess::~ChildProcess() {
     if (pid_ > 0 && !reaped_) {
         kill(pid_, SIGKILL);
         waitpid(pid_, &status_, 0);
-    }
-    closeIfOpen(inputPipe_);
-    closeIfOpen(outputPipe_);
-    if (!outputPath_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(outputPath_, ignored);
     }
 }
 
@@ -186,14 +216,24 @@ std::string ChildProcess::readOutput(std::size_t size, std::chrono::milliseconds
     while (text.size() < size) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        pollfd readable{outputPipe_, POLLIN, 0};
-        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
+        if (left.count() <= 0) {
             break;
         }
+        pollfd readable{output_.get(), POLLIN, 0};
+        const int ready = poll(&readable, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (checkedResult(ready, "poll") == 0) {
+            break;  // time is up
+        }
         const ssize_t count =
-            read(outputPipe_, chunk.data(), std::min(chunk.size(), size - text.size()));
-        if (count <= 0) {
-            break;
+            read(output_.get(), chunk.data(), std::min(chunk.size(), size - text.size()));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (checkedResult(count, "read") == 0) {
+            break;  // the child has closed its end
         }
         text.append(chunk.data(), static_cast<std::size_t>(count));
     }
@@ -201,27 +241,26 @@ std::string ChildProcess::readOutput(std::size_t size, std::chrono::milliseconds
 }
 
 std::string ChildProcess::outputFile() const {
-    std::ifstream file(outputPath_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return outputFile_.value().contents();
+}
+
+std::string ChildProcess::errorOutput() const {
+    return errorFile_.contents();
 }
 
 void ChildProcess::writeInputAndClose(std::string_view text) {
-    // A child that has already ended must fail the test, not kill the test process.
-    const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    while (!text.empty()) {
-        const ssize_t count = write(inputPipe_, text.data(), text.size());
-        if (count <= 0) {
-            break;
-        }
-        text.remove_prefix(static_cast<std::size_t>(count));
-    }
-    static_cast<void>(std::signal(SIGPIPE, previous));
-    closeIfOpen(inputPipe_);
+    const int error = writeWithoutSigpipe(input_.get(), text);
+    input_.close();
+    checkedErrorNumber(error, "write");
 }
 
 bool ChildProcess::isRunning() {
-    if (!reaped_ && waitpid(pid_, &status_, WNOHANG) == pid_) {
-        reaped_ = true;
+    if (!reaped_) {
+        pid_t ended = -1;
+        do {
+            ended = waitpid(pid_, &status_, WNOHANG);
+        } while (ended == -1 && errno == EINTR);
+        reaped_ = checkedResult(ended, "waitpid") == pid_;
     }
     return !reaped_;
 }

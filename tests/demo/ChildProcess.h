@@ -5,24 +5,32 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FileDescriptor.h"
+#include "TemporaryFile.h"
+
 // A program started as a child process with its standard input and output set up the way a
-// test needs them. The destructor kills the child if it still runs, and cleans up after it.
+// test needs them; its standard error always goes to a temporary file. Every descriptor and
+// file is held by an owner that releases it on every path; every call that can fail is checked,
+// and a failure throws, naming the call and the reason. The destructor kills the child if it
+// still runs.
 class ChildProcess {
 public:
     enum class Input {
         Empty,   // at end of input from the start
         Closed,  // no standard input at all
-        Pipe,    // fed by writeInput
+        Pipe,    // fed by writeInputAndClose
     };
     enum class Output {
         File,        // a temporary file, read back by outputFile
-        FullDevice,  // every write fails: no space left
+        FullDevice,  // /dev/full: every write fails, no space left
         Closed,      // no standard output at all
         Pipe,        // read by readOutput
+        BrokenPipe,  // a pipe whose reader has gone before the first write
     };
 
     ChildProcess(const std::vector<std::string>& command, Input input, Output output);
@@ -37,7 +45,10 @@ public:
     std::string readOutput(std::size_t size, std::chrono::milliseconds limit);
     // Output::File: what the child has written.
     [[nodiscard]] std::string outputFile() const;
-    // Input::Pipe: writes `text`, then closes the child's standard input.
+    // What the child has written to standard error.
+    [[nodiscard]] std::string errorOutput() const;
+    // Input::Pipe: writes `text`, then closes the child's standard input. Throws if the child
+    // has closed it first (EPIPE), without a SIGPIPE reaching the test process.
     void writeInputAndClose(std::string_view text);
 
     [[nodiscard]] bool isRunning();
@@ -49,9 +60,10 @@ private:
     pid_t pid_ = -1;
     int status_ = 0;
     bool reaped_ = false;
-    int inputPipe_ = -1;
-    int outputPipe_ = -1;
-    std::string outputPath_;
+    FileDescriptor input_;   // Input::Pipe: the end the test writes to
+    FileDescriptor output_;  // Output::Pipe: the end the test reads from
+    std::optional<TemporaryFile> outputFile_;
+    TemporaryFile errorFile_;
 };
 
 #endif  // TESTS_DEMO_CHILD_PROCESS_H

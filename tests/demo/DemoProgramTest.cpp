@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
-#include "PizzaLines.h"
+#include "TemporaryFile.h"
 
-// The demo program run as a user runs it, as a separate process.
+// The demo program run as a user runs it, as a separate process, in the ways that need POSIX
+// process calls, devices or tools. The checks that need only CMake are in CheckTranscript.cmake.
 namespace {
 
 using namespace std::chrono_literals;
@@ -23,12 +29,13 @@ using Input = ChildProcess::Input;
 using Output = ChildProcess::Output;
 
 constexpr auto kLimit = 20s;
+constexpr int kSignalStatusBase = 128;
 constexpr std::string_view kPrompt = "Press enter to end this demonstation...";
+constexpr std::string_view kCouldNotWrite =
+    "pizza-demo: the transcript could not be written to standard output";
 
-std::vector<std::string> demoCommand(const std::vector<std::string>& arguments = {}) {
-    std::vector<std::string> command{PIZZA_DEMO_PATH};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return command;
+std::vector<std::string> demoCommand() {
+    return {PIZZA_DEMO_PATH};
 }
 
 // The demo run under a tool such as strace or valgrind: the tool's command line, then the demo.
@@ -37,30 +44,16 @@ std::vector<std::string> demoCommandUnder(std::vector<std::string> tool) {
     return tool;
 }
 
-// The whole transcript, composed from the story: three visits of four orders each, then the
-// closing texts and the prompt, with no newline after it.
-std::string expectedTranscript() {
-    struct Visit {
-        std::string_view openingLine;
-        std::string_view region;
-    };
-    constexpr std::array<Visit, 3> kVisits{{
-        {"Tobrin walks into a New York Pizza Shop to order some pizzas.\n", "New York"},
-        {"Quenlia walks into a Chicago Pizza Shop to order some pizzas.\n", "Chicago"},
-        {"Fidoro walks into a California Pizza Shop to order some pizzas.\n", "California"},
-    }};
-    std::string transcript;
-    for (const Visit& visit : kVisits) {
-        transcript += visit.openingLine;
-        for (const std::string_view kind : {"cheese", "clam", "pepperoni", "veggie"}) {
-            transcript.append("   I'd like a ").append(kind).append(" pizza\n");
-            transcript += orderLines(visit.region, kind);
+// What the demo prints, byte for byte, as transcript.txt holds it.
+const std::string& expectedTranscript() {
+    static const std::string transcript = [] {
+        std::ifstream file(PIZZA_TRANSCRIPT_PATH, std::ios::binary);
+        if (!file) {
+            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
+                                    PIZZA_TRANSCRIPT_PATH);
         }
-        transcript += "\n\n";
-    }
-    transcript += "\n\nIts pizza party time....... \n";
-    transcript += "\n\n";
-    transcript += kPrompt;
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }();
     return transcript;
 }
 
@@ -77,23 +70,18 @@ std::vector<std::string> linesOf(const std::string& text) {
 struct Finished {
     int exitStatus;
     std::string output;
+    std::string errors;
 };
 
-Finished runToTheEnd(Input input, const std::vector<std::string>& arguments = {}) {
-    ChildProcess demo(demoCommand(arguments), input, Output::File);
+Finished runToTheEnd(Input input) {
+    ChildProcess demo(demoCommand(), input, Output::File);
     const int status = demo.waitForExit(kLimit);
-    return {status, demo.outputFile()};
+    return {status, demo.outputFile(), demo.errorOutput()};
 }
 
-TEST(DemoProgram, PrintsTheWholeTranscriptAndEndsAtOnceAtEndOfInput) {
-    const Finished run = runToTheEnd(Input::Empty);
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.output, expectedTranscript());
-}
-
-// Landmarks of the transcript, written out literally so that they do not depend on how
-// expectedTranscript composes it. Line numbers count from 1; line 75 is the prompt, which
-// follows the last newline.
+// Landmarks of the transcript, written out literally so that a mistake in transcript.txt does
+// not hide one in the program. Line numbers count from 1; line 75 is the prompt, which follows
+// the last newline.
 TEST(DemoProgram, TranscriptHas74LinesThenThePrompt) {
     struct Landmark {
         std::size_t number;
@@ -129,23 +117,23 @@ TEST(DemoProgram, TranscriptHas74LinesThenThePrompt) {
     for (const Landmark& landmark : kLandmarks) {
         EXPECT_EQ(lines.at(landmark.number - 1), landmark.text) << "line " << landmark.number;
     }
-}
-
-TEST(DemoProgram, IgnoresItsArguments) {
-    const Finished run = runToTheEnd(Input::Empty, {"--help", "-v", "two words", ""});
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.output, expectedTranscript());
+    EXPECT_EQ(run.output, expectedTranscript()) << "transcript.txt must be what the demo prints";
 }
 
 TEST(DemoProgram, EndsWithStatusZeroWhenStandardInputIsClosed) {
     const Finished run = runToTheEnd(Input::Closed);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.output, expectedTranscript());
+    EXPECT_EQ(run.errors, "");
 }
 
+// A transcript that could not be written is not passed off as success: the story still runs to
+// its end, then one line on standard error says why and the status is 1.
 struct FailingOutput {
     const char* name;
     Output output;
+    int errorNumber;     // the reason that the line gives
+    const char* device;  // that the case needs, if any
 };
 
 void PrintTo(const FailingOutput& failing, std::ostream* out) {
@@ -154,20 +142,35 @@ void PrintTo(const FailingOutput& failing, std::ostream* out) {
 
 class OutputThatFails : public ::testing::TestWithParam<FailingOutput> {};
 
-TEST_P(OutputThatFails, IsIgnoredAndTheStatusStaysZero) {
-    ChildProcess demo(demoCommand(), Input::Empty, GetParam().output);
-    EXPECT_EQ(demo.waitForExit(kLimit), 0);
+TEST_P(OutputThatFails, IsReportedOnStandardErrorWithStatusOne) {
+    const FailingOutput& failing = GetParam();
+    if (failing.device != nullptr && !std::filesystem::exists(failing.device)) {
+        GTEST_SKIP() << failing.device << " does not exist here";
+    }
+    ChildProcess demo(demoCommand(), Input::Empty, failing.output);
+
+    EXPECT_EQ(demo.waitForExit(kLimit), 1);
+    const std::string reason = std::generic_category().message(failing.errorNumber);
+    EXPECT_EQ(demo.errorOutput(), std::string(kCouldNotWrite) + ": " + reason + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoProgram, OutputThatFails,
-                         ::testing::Values(FailingOutput{"FullDevice", Output::FullDevice},
-                                           FailingOutput{"Closed", Output::Closed}),
+                         ::testing::Values(FailingOutput{"FullDevice", Output::FullDevice, ENOSPC,
+                                                         "/dev/full"},
+                                           FailingOutput{"Closed", Output::Closed, EBADF, nullptr}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A reader that has gone ends the demo as it ends any program by default: with SIGPIPE.
+TEST(DemoProgram, EndsBySigpipeWhenItsReaderHasGone) {
+    ChildProcess demo(demoCommand(), Input::Empty, Output::BrokenPipe);
+    EXPECT_EQ(demo.waitForExit(kLimit), kSignalStatusBase + SIGPIPE);
+    EXPECT_EQ(demo.errorOutput(), "");
+}
 
 // The prompt reaches a pipe before the wait, and the program waits for input before it ends.
 TEST(DemoProgram, ShowsThePromptThenWaitsForALineOfInput) {
     ChildProcess demo(demoCommand(), Input::Pipe, Output::Pipe);
-    const std::string transcript = expectedTranscript();
+    const std::string& transcript = expectedTranscript();
 
     EXPECT_EQ(demo.readOutput(transcript.size(), kLimit), transcript);
     std::this_thread::sleep_for(300ms);
@@ -176,6 +179,7 @@ TEST(DemoProgram, ShowsThePromptThenWaitsForALineOfInput) {
     demo.writeInputAndClose("done, thanks\n");
     EXPECT_EQ(demo.waitForExit(kLimit), 0);
     EXPECT_EQ(demo.readOutput(1, kLimit), "") << "nothing follows the prompt";
+    EXPECT_EQ(demo.errorOutput(), "");
 }
 
 // Each step line is flushed as it ends, carrying the script's text before it, and the closing
@@ -185,21 +189,22 @@ TEST(DemoProgram, WritesOncePerStepLineAndOnceForTheClosingTexts) {
     if (strace.empty()) {
         GTEST_SKIP() << "strace is not installed";
     }
-    const std::string log = ::testing::TempDir() + "pizza-demo-writes.log";
+    const TemporaryFile log;
     // LeakSanitizer cannot run under a tracer, so a sanitized demo runs without it here.
-    ChildProcess traced(demoCommandUnder({strace, "-qq", "-e", "trace=write", "-o", log, "-E",
-                                          "ASAN_OPTIONS=detect_leaks=0"}),
+    ChildProcess traced(demoCommandUnder({strace, "-qq", "-e", "trace=write", "-o", log.path(),
+                                          "-E", "ASAN_OPTIONS=detect_leaks=0"}),
                         Input::Empty, Output::File);
     const int status = traced.waitForExit(kLimit);
-    std::ifstream trace(log);
     std::vector<std::string> writes;
+    std::istringstream trace(log.contents());
     for (std::string call; std::getline(trace, call);) {
         if (call.rfind("write(1,", 0) == 0) {
             writes.push_back(call);
         }
     }
     if (status != 0 && writes.empty()) {
-        GTEST_SKIP() << "strace cannot trace here (status " << status << ")";
+        GTEST_SKIP() << "strace cannot trace here (status " << status
+                     << "): " << traced.errorOutput();
     }
 
     EXPECT_EQ(status, 0);
@@ -219,7 +224,7 @@ TEST(DemoProgram, RunsCleanUnderMemcheck) {
                                             "--errors-for-leak-kinds=all", "--track-origins=yes"}),
                           Input::Empty, Output::File);
 
-    EXPECT_EQ(memcheck.waitForExit(kLimit), 0);
+    EXPECT_EQ(memcheck.waitForExit(kLimit), 0) << memcheck.errorOutput();
     EXPECT_EQ(memcheck.outputFile(), expectedTranscript());
 }
 

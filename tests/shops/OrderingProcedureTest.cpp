@@ -4,98 +4,61 @@
 #include <string>
 #include <vector>
 
+#include "NaplesPizzaShop.h"
 #include "Pizza.h"
+#include "PizzaLines.h"
 #include "PizzaShop.h"
 #include "StdoutRecorder.h"
 
-// A region that the library has never heard of, added here without touching PizzaShop: its
-// shop and pizza record what the ordering procedure asks of them instead of printing.
+// The one ordering procedure that every shop follows, seen through the Naples shop, which
+// remembers what it was asked for, and its pizzas, which print their steps as every pizza does.
 namespace {
 
-using CallLog = std::vector<std::string>;
-
-class NaplesPizza final : public Pizza {
-public:
-    explicit NaplesPizza(CallLog& log) : log_(&log) {}
-
-    void prepare() override {
-        log_->emplace_back("prepare");
-    }
-    void bake() override {
-        log_->emplace_back("bake");
-    }
-    void cut() override {
-        log_->emplace_back("cut");
-    }
-    void box() override {
-        log_->emplace_back("box");
-    }
-
-private:
-    CallLog* log_;
-};
-
-// Makes a NaplesPizza for every kind but "nothing", for which it makes none.
-class NaplesPizzaShop final : public PizzaShop {
-public:
-    explicit NaplesPizzaShop(CallLog& log) : log_(&log) {}
-
-    [[nodiscard]] const Pizza* lastMade() const {
-        return lastMade_;
-    }
-
-private:
-    std::unique_ptr<Pizza> createPizza(std::string kind) override {
-        log_->push_back("create " + kind);
-        if (kind == "nothing") {
-            return nullptr;
-        }
-        auto pizza = std::make_unique<NaplesPizza>(*log_);
-        lastMade_ = pizza.get();
-        return pizza;
-    }
-
-    CallLog* log_;
-    const Pizza* lastMade_ = nullptr;
-};
+using Kinds = std::vector<std::string>;
 
 class OrderingProcedure : public ::testing::Test {
 protected:
-    CallLog log;
-    NaplesPizzaShop naples{log};
-    PizzaShop& shop = naples;
-    const StdoutRecorder out;
+    // The shop as any client sees it: a PizzaShop, of no region in particular.
+    PizzaShop& shop() {
+        return naples;
+    }
+
+    NaplesPizzaShop naples;
+    StdoutRecorder out;
 };
 
+// orderPizza cannot name a pizza class, so the pizza whose steps print is the one that
+// createPizza made; the procedure itself prints nothing.
 TEST_F(OrderingProcedure, CreatesThePizzaOfTheKindThenPreparesBakesCutsAndBoxesItOnce) {
-    const std::unique_ptr<Pizza> pizza = shop.orderPizza("marinara");
+    const std::unique_ptr<Pizza> pizza = shop().orderPizza("clam");
 
-    EXPECT_EQ(log, (CallLog{"create marinara", "prepare", "bake", "cut", "box"}));
+    EXPECT_EQ(naples.kindsAsked(), Kinds{"clam"});
     ASSERT_NE(pizza, nullptr);
-    EXPECT_EQ(pizza.get(), naples.lastMade());
-    EXPECT_EQ(out.written(), "") << "the procedure itself prints nothing";
+    EXPECT_EQ(pizza.get(), naples.lastMade()) << "the caller gets the pizza that was made";
+    EXPECT_EQ(out.written(), orderLines("Naples", "clam"));
 }
 
 TEST_F(OrderingProcedure, RunsInFullForEveryOrder) {
-    const std::unique_ptr<Pizza> first = shop.orderPizza("marinara");
-    const std::unique_ptr<Pizza> second = shop.orderPizza("margherita");
+    const std::unique_ptr<Pizza> first = shop().orderPizza("veggie");
+    const std::unique_ptr<Pizza> second = shop().orderPizza("cheese");
 
-    EXPECT_EQ(log, (CallLog{"create marinara", "prepare", "bake", "cut", "box", "create margherita",
-                            "prepare", "bake", "cut", "box"}));
+    EXPECT_EQ(naples.kindsAsked(), (Kinds{"veggie", "cheese"}));
     EXPECT_NE(first, second);
+    EXPECT_EQ(out.written(), orderLines("Naples", "veggie") + orderLines("Naples", "cheese"));
 }
 
 TEST_F(OrderingProcedure, LeavesTheCallersKindUnchanged) {
-    const std::string kind = "marinara";
-    const std::unique_ptr<Pizza> pizza = shop.orderPizza(kind);
+    const std::string kind = "pepperoni";
+    const std::unique_ptr<Pizza> pizza = shop().orderPizza(kind);
 
-    EXPECT_EQ(kind, "marinara");
-    EXPECT_EQ(log.front(), "create marinara");
+    EXPECT_EQ(kind, "pepperoni");
+    EXPECT_EQ(naples.kindsAsked(), Kinds{"pepperoni"});
 }
 
 TEST_F(OrderingProcedure, RunsNoStepAndReturnsNothingWhenTheShopMakesNoPizza) {
-    EXPECT_EQ(shop.orderPizza("nothing"), nullptr);
-    EXPECT_EQ(log, CallLog{"create nothing"});
+    EXPECT_EQ(shop().orderPizza("calzone"), nullptr);
+    EXPECT_EQ(naples.kindsAsked(), Kinds{"calzone"});
+    EXPECT_EQ(out.written(), "");
 }
 
 }  // namespace

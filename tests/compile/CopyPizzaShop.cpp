@@ -1,0 +1,19 @@
+// Shops are not copied: a shop is used through a pointer or a reference to PizzaShop.
+
+#include <memory>
+
+#include "NYPizzaShop.h"
+#include "Pizza.h"
+
+namespace {
+
+[[maybe_unused]] std::unique_ptr<Pizza> orderFromTheSameShop(NYPizzaShop& shop) {
+#ifdef PIZZA_REJECTED
+    NYPizzaShop same = shop;
+#else
+    NYPizzaShop& same = shop;
+#endif
+    return same.orderPizza("veggie");
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// Pizza is abstract: only a pizza of some region and kind knows how it is prepared, baked, cut
+// and boxed. A concrete pizza can be made instead (the shops make them).
+
+#include "NYCheesePizza.h"
+#include "Pizza.h"
+
+namespace {
+
+[[maybe_unused]] void prepareOne() {
+#ifdef PIZZA_REJECTED
+    Pizza pizza;
+#else
+    NYCheesePizza pizza;
+#endif
+    pizza.prepare();
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "FileDescriptor.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+#include "SystemCall.h"
+
+FileDescriptor::FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+
+// A destructor cannot report a failed close; close() can, and the tests call it where it
+// matters.
+FileDescriptor::~FileDescriptor() {
+    if (isOpen()) {
+        ::close(descriptor_);
+    }
+}
+
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (isOpen()) {
+            ::close(descriptor_);
+        }
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+int FileDescriptor::get() const {
+    return descriptor_;
+}
+
+bool FileDescriptor::isOpen() const {
+    return descriptor_ >= 0;
+}
+
+void FileDescriptor::close() {
+    if (isOpen()) {
+        checkedResult(::close(std::exchange(descriptor_, -1)), "close");
+    }
+}

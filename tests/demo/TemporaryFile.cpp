@@ -1,0 +1,57 @@
+#include "TemporaryFile.h"
+
+#include <stdlib.h>  // mkstemp
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "SystemCall.h"
+
+TemporaryFile::TemporaryFile()
+    : path_((std::filesystem::temp_directory_path() / "pizza-demo-XXXXXX").string()) {
+    file_ = FileDescriptor(static_cast<int>(checkedResult(mkstemp(path_.data()), "mkstemp")));
+}
+
+TemporaryFile::~TemporaryFile() {
+    remove();
+}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : path_(std::exchange(other.path_, std::string())), file_(std::move(other.file_)) {}
+
+TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
+    if (this != &other) {
+        remove();
+        path_ = std::exchange(other.path_, std::string());
+        file_ = std::move(other.file_);
+    }
+    return *this;
+}
+
+const std::string& TemporaryFile::path() const {
+    return path_;
+}
+
+int TemporaryFile::descriptor() const {
+    return file_.get();
+}
+
+std::string TemporaryFile::contents() const {
+    std::ifstream file(path_, std::ios::binary);
+    if (!file) {
+        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
+                                "cannot open " + path_);
+    }
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void TemporaryFile::remove() noexcept {
+    if (!path_.empty()) {
+        std::error_code ignored;  // nothing to report from a destructor
+        std::filesystem::remove(path_, ignored);
+        path_.clear();
+    }
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <typeinfo>
+
+#include "CaliforniaCheesePizza.h"
+#include "CaliforniaClamPizza.h"
+#include "CaliforniaPepperoniPizza.h"
+#include "CaliforniaPizzaShop.h"
+#include "CaliforniaVeggiePizza.h"
+#include "ChicagoCheesePizza.h"
+#include "ChicagoClamPizza.h"
+#include "ChicagoPepperoniPizza.h"
+#include "ChicagoPizzaShop.h"
+#include "ChicagoVeggiePizza.h"
+#include "NYCheesePizza.h"
+#include "NYClamPizza.h"
+#include "NYPepperoniPizza.h"
+#include "NYPizzaShop.h"
+#include "NYVeggiePizza.h"
+#include "NaplesCheesePizza.h"
+#include "NaplesClamPizza.h"
+#include "NaplesPepperoniPizza.h"
+#include "NaplesPizzaShop.h"
+#include "NaplesVeggiePizza.h"
+#include "Pizza.h"
+#include "PizzaLines.h"
+#include "PizzaShop.h"
+#include "StdoutRecorder.h"
+
+// The promises that every shop keeps, whatever its region:
+//   - each of the four kinds makes a pizza of the shop's own class for that kind, and its order
+//     prints exactly that pizza's four step lines and nothing else;
+//   - a word that is not one of the four kinds makes nothing and prints nothing;
+//   - every order makes a new pizza, and a shop keeps nothing from one order to the next.
+// A shop is put under this contract by one line in kShopsUnderContract.
+namespace {
+
+constexpr std::array<const char*, 4> kKinds{"cheese", "clam", "pepperoni", "veggie"};
+
+struct ShopUnderContract {
+    std::string_view region;  // as its pizzas print it
+    std::unique_ptr<PizzaShop> (*open)();
+    std::array<const std::type_info*, kKinds.size()> pizzaClasses;  // one for each of kKinds
+};
+
+template <typename Shop>
+std::unique_ptr<PizzaShop> open() {
+    return std::make_unique<Shop>();
+}
+
+// The shop, and the classes of its cheese, clam, pepperoni and veggie pizzas, in that order.
+template <typename Shop, typename Cheese, typename Clam, typename Pepperoni, typename Veggie>
+ShopUnderContract shop(std::string_view region) {
+    return {
+        region, &open<Shop>, {&typeid(Cheese), &typeid(Clam), &typeid(Pepperoni), &typeid(Veggie)}};
+}
+
+const std::array kShopsUnderContract{
+    shop<NYPizzaShop, NYCheesePizza, NYClamPizza, NYPepperoniPizza, NYVeggiePizza>("New York"),
+    shop<ChicagoPizzaShop, ChicagoCheesePizza, ChicagoClamPizza, ChicagoPepperoniPizza,
+         ChicagoVeggiePizza>("Chicago"),
+    shop<CaliforniaPizzaShop, CaliforniaCheesePizza, CaliforniaClamPizza, CaliforniaPepperoniPizza,
+         CaliforniaVeggiePizza>("California"),
+    shop<NaplesPizzaShop, NaplesCheesePizza, NaplesClamPizza, NaplesPepperoniPizza,
+         NaplesVeggiePizza>("Naples"),
+};
+
+// Test names show the region, with its spaces left out.
+std::string nameOf(const ShopUnderContract& shop) {
+    std::string name;
+    for (const char c : shop.region) {
+        if (c != ' ') {
+            name += c;
+        }
+    }
+    return name;
+}
+
+void PrintTo(const ShopUnderContract& shop, std::ostream* out) {
+    *out << shop.region;
+}
+
+// ----- The four kinds -----
+
+class EveryKind : public ::testing::TestWithParam<std::tuple<ShopUnderContract, std::size_t>> {
+protected:
+    [[nodiscard]] const ShopUnderContract& shopUnderTest() const {
+        return std::get<0>(GetParam());
+    }
+    [[nodiscard]] std::string kind() const {
+        return kKinds.at(std::get<1>(GetParam()));
+    }
+    [[nodiscard]] const std::type_info& pizzaClass() const {
+        return *shopUnderTest().pizzaClasses.at(std::get<1>(GetParam()));
+    }
+};
+
+TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsFourStepsAndNothingElse) {
+    const std::unique_ptr<PizzaShop> shop = shopUnderTest().open();
+    const StdoutRecorder out;
+
+    const std::unique_ptr<Pizza> pizza = shop->orderPizza(kind());
+
+    ASSERT_NE(pizza, nullptr);
+    const Pizza& made = *pizza;
+    EXPECT_TRUE(typeid(made) == pizzaClass()) << "made a " << typeid(made).name();
+    EXPECT_EQ(out.written(), orderLines(shopUnderTest().region, kind()));
+}
+
+TEST_P(EveryKind, MakesANewPizzaForEveryOrder) {
+    const std::unique_ptr<PizzaShop> shop = shopUnderTest().open();
+    const StdoutRecorder out;
+
+    const std::unique_ptr<Pizza> first = shop->orderPizza(kind());
+    const std::unique_ptr<Pizza> second = shop->orderPizza(kind());
+
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopContract, EveryKind,
+                         ::testing::Combine(::testing::ValuesIn(kShopsUnderContract),
+                                            ::testing::Range<std::size_t>(0, kKinds.size())),
+                         [](const auto& test) {
+                             return nameOf(std::get<0>(test.param)) + "_" +
+                                    kKinds.at(std::get<1>(test.param));
+                         });
+
+// ----- Words that are not a kind -----
+
+// Only the exact words name a kind: no case folding, no trimming, no prefix matching.
+struct Word {
+    const char* label;
+    std::string_view text;
+};
+
+constexpr std::array<Word, 10> kNotAKind{{
+    {"CapitalInitial", "Cheese"},
+    {"AllCapitals", "CLAM"},
+    {"LeadingSpace", " pepperoni"},
+    {"TrailingSpace", "veggie "},
+    {"TrailingNewline", "cheese\n"},
+    {"EmbeddedNul", std::string_view("clam\0", 5)},
+    {"Empty", ""},
+    {"Plural", "veggies"},
+    {"Prefix", "pepper"},
+    {"OtherWord", "anchovy"},
+}};
+
+void PrintTo(const Word& word, std::ostream* out) {
+    *out << word.label;
+}
+
+class NotAKind : public ::testing::TestWithParam<std::tuple<ShopUnderContract, Word>> {};
+
+TEST_P(NotAKind, MakesNoPizzaAndPrintsNothing) {
+    const auto& [shopUnderTest, word] = GetParam();
+    const std::unique_ptr<PizzaShop> shop = shopUnderTest.open();
+    const StdoutRecorder out;
+
+    EXPECT_EQ(shop->orderPizza(std::string(word.text)), nullptr);
+    EXPECT_EQ(out.written(), "");
+    EXPECT_EQ(out.flushCount(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopContract, NotAKind,
+                         ::testing::Combine(::testing::ValuesIn(kShopsUnderContract),
+                                            ::testing::ValuesIn(kNotAKind)),
+                         [](const auto& test) {
+                             return nameOf(std::get<0>(test.param)) + "_" +
+                                    std::get<1>(test.param).label;
+                         });
+
+// ----- Any sequence of orders -----
+
+// A shop keeps nothing between orders: any sequence of kinds, unknown ones included, prints
+// what the orders would one by one.
+class EveryShop : public ::testing::TestWithParam<ShopUnderContract> {};
+
+TEST_P(EveryShop, ServesAnySequenceOfOrders) {
+    const std::string_view region = GetParam().region;
+    const std::unique_ptr<PizzaShop> shop = GetParam().open();
+    const StdoutRecorder out;
+
+    const std::unique_ptr<Pizza> veggie = shop->orderPizza("veggie");
+    const std::unique_ptr<Pizza> nothing = shop->orderPizza("calzone");
+    const std::unique_ptr<Pizza> cheese = shop->orderPizza("cheese");
+    const std::unique_ptr<Pizza> veggieAgain = shop->orderPizza("veggie");
+
+    EXPECT_EQ(nothing, nullptr);
+    EXPECT_EQ(out.written(), orderLines(region, "veggie") + orderLines(region, "cheese") +
+                                 orderLines(region, "veggie"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopContract, EveryShop, ::testing::ValuesIn(kShopsUnderContract),
+                         [](const auto& test) { return nameOf(test.param); });
+
+}  // namespace

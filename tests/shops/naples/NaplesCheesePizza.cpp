@@ -1,0 +1,19 @@
+#include "NaplesCheesePizza.h"
+
+#include <iostream>
+
+void NaplesCheesePizza::prepare() {
+    std::cout << "\tPreparing the Naples cheese pizza." << std::endl;
+}
+
+void NaplesCheesePizza::bake() {
+    std::cout << "\tBaking the Naples cheese pizza." << std::endl;
+}
+
+void NaplesCheesePizza::cut() {
+    std::cout << "\tCuting the Naples cheese pizza." << std::endl;
+}
+
+void NaplesCheesePizza::box() {
+    std::cout << "\tBoxing the Naples cheese pizza." << std::endl;
+}

@@ -1,0 +1,42 @@
+#include "NaplesPizzaShop.h"
+
+#include <utility>
+
+#include "NaplesCheesePizza.h"
+#include "NaplesClamPizza.h"
+#include "NaplesPepperoniPizza.h"
+#include "NaplesVeggiePizza.h"
+
+const std::vector<std::string>& NaplesPizzaShop::kindsAsked() const {
+    return kindsAsked_;
+}
+
+const Pizza* NaplesPizzaShop::lastMade() const {
+    return lastMade_;
+}
+
+std::unique_ptr<Pizza> NaplesPizzaShop::createPizza(std::string kind) {
+    std::unique_ptr<Pizza> pizza = makePizza(kind);
+    kindsAsked_.push_back(std::move(kind));
+    if (pizza) {
+        lastMade_ = pizza.get();
+    }
+    return pizza;
+}
+
+// The same four kinds as every shop, spelled exactly.
+std::unique_ptr<Pizza> NaplesPizzaShop::makePizza(const std::string& kind) {
+    if (kind == "cheese") {
+        return std::make_unique<NaplesCheesePizza>();
+    }
+    if (kind == "clam") {
+        return std::make_unique<NaplesClamPizza>();
+    }
+    if (kind == "pepperoni") {
+        return std::make_unique<NaplesPepperoniPizza>();
+    }
+    if (kind == "veggie") {
+        return std::make_unique<NaplesVeggiePizza>();
+    }
+    return nullptr;
+}
