@@ -48,39 +48,54 @@ function(install_into_prefix)
     unset(ENV{LD_LIBRARY_PATH})
 endfunction()
 
+# Texts are compared as the hexadecimal digits of their bytes: CMake's plain file(READ) would
+# drop carriage returns.
+function(read_bytes path out_var)
+    file(READ "${path}" bytes HEX)
+    set(${out_var} "${bytes}" PARENT_SCOPE)
+endfunction()
+
 function(expected_transcript out_var)
-    file(READ "${TRANSCRIPT}" expected)
+    read_bytes("${TRANSCRIPT}" expected)
     if(LINE_ENDS STREQUAL "CRLF")
-        string(REPLACE "\n" "\r\n" expected "${expected}")
+        # Byte by byte, so that no "0a" is matched across two bytes.
+        string(REGEX REPLACE "(..)" "\\1;" bytes "${expected}")
+        list(TRANSFORM bytes REPLACE "^0a$" "0d0a")
+        list(JOIN bytes "" expected)
     elseif(NOT LINE_ENDS STREQUAL "LF")
         fail("LINE_ENDS must be LF or CRLF, not '${LINE_ENDS}'")
     endif()
     set(${out_var} "${expected}" PARENT_SCOPE)
 endfunction()
 
-# Where two texts first differ, with a little of each around it, control characters escaped.
+# Where two byte strings first differ: the byte and line number, and the bytes from there on.
 function(describe_difference expected actual out_var)
     string(LENGTH "${expected}" expected_length)
     string(LENGTH "${actual}" actual_length)
     set(at 0)
+    set(line 1)
     while(at LESS expected_length AND at LESS actual_length)
-        string(SUBSTRING "${expected}" ${at} 1 e)
-        string(SUBSTRING "${actual}" ${at} 1 a)
+        string(SUBSTRING "${expected}" ${at} 2 e)
+        string(SUBSTRING "${actual}" ${at} 2 a)
         if(NOT e STREQUAL a)
             break()
         endif()
-        math(EXPR at "${at} + 1")
+        if(e STREQUAL "0a")
+            math(EXPR line "${line} + 1")
+        endif()
+        math(EXPR at "${at} + 2")
     endwhile()
-    set(texts "")
-    foreach(text expected actual)
-        string(SUBSTRING "${${text}}" ${at} 40 part)
-        string(REPLACE "\r" "\\r" part "${part}")
-        string(REPLACE "\n" "\\n" part "${part}")
-        string(REPLACE "\t" "\\t" part "${part}")
-        string(APPEND texts "\n  ${text}: \"${part}\"")
-    endforeach()
-    set(${out_var} "first difference at byte ${at} (${expected_length} bytes expected, "
-                   "${actual_length} printed):${texts}" PARENT_SCOPE)
+    math(EXPR byte "${at} / 2")
+    math(EXPR expected_size "${expected_length} / 2")
+    math(EXPR actual_size "${actual_length} / 2")
+    string(SUBSTRING "${expected}" ${at} 32 expected_part)
+    string(SUBSTRING "${actual}" ${at} 32 actual_part)
+    string(CONCAT difference
+        "first difference at byte ${byte}, line ${line} (${expected_size} bytes expected, "
+        "${actual_size} printed). From there, in hexadecimal:\n"
+        "  expected ${expected_part}\n"
+        "  printed  ${actual_part}")
+    set(${out_var} "${difference}" PARENT_SCOPE)
 endfunction()
 
 command_after_separator(command)
@@ -100,7 +115,7 @@ execute_process(
     ERROR_VARIABLE errors
     RESULT_VARIABLE status
     TIMEOUT 60)
-file(READ "${output}" actual)
+read_bytes("${output}" actual)
 
 if(NOT status STREQUAL "0")
     fail("the demo ended with status '${status}'; standard error:\n${errors}")
