@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -241,7 +242,10 @@ std::string ChildProcess::readOutput(std::size_t size, std::chrono::milliseconds
 }
 
 std::string ChildProcess::outputFile() const {
-    return outputFile_.value().contents();
+    if (!outputFile_) {
+        throw std::logic_error("the child's standard output is not a file");
+    }
+    return outputFile_->contents();
 }
 
 std::string ChildProcess::errorOutput() const {
@@ -256,10 +260,10 @@ void ChildProcess::writeInputAndClose(std::string_view text) {
 
 bool ChildProcess::isRunning() {
     if (!reaped_) {
-        pid_t ended = -1;
-        do {
+        pid_t ended = waitpid(pid_, &status_, WNOHANG);
+        while (ended == -1 && errno == EINTR) {
             ended = waitpid(pid_, &status_, WNOHANG);
-        } while (ended == -1 && errno == EINTR);
+        }
         reaped_ = checkedResult(ended, "waitpid") == pid_;
     }
     return !reaped_;

@@ -7,8 +7,6 @@
 #include <csignal>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FileContents.h"
 #include "TemporaryFile.h"
 
 // The demo program run as a user runs it, as a separate process, in the ways that need POSIX
@@ -46,14 +45,7 @@ std::vector<std::string> demoCommandUnder(std::vector<std::string> tool) {
 
 // What the demo prints, byte for byte, as transcript.txt holds it.
 const std::string& expectedTranscript() {
-    static const std::string transcript = [] {
-        std::ifstream file(PIZZA_TRANSCRIPT_PATH, std::ios::binary);
-        if (!file) {
-            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
-                                    PIZZA_TRANSCRIPT_PATH);
-        }
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }();
+    static const std::string transcript = contentsOf(PIZZA_TRANSCRIPT_PATH);
     return transcript;
 }
 

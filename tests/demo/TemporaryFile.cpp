@@ -1,13 +1,10 @@
 #include "TemporaryFile.h"
 
-#include <stdlib.h>  // mkstemp
-
+#include <cstdlib>  // mkstemp
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <utility>
 
+#include "FileContents.h"
 #include "SystemCall.h"
 
 TemporaryFile::TemporaryFile()
@@ -40,12 +37,7 @@ int TemporaryFile::descriptor() const {
 }
 
 std::string TemporaryFile::contents() const {
-    std::ifstream file(path_, std::ios::binary);
-    if (!file) {
-        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
-                                "cannot open " + path_);
-    }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return contentsOf(path_);
 }
 
 void TemporaryFile::remove() noexcept {

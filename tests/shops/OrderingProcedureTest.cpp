@@ -20,11 +20,18 @@ class OrderingProcedure : public ::testing::Test {
 protected:
     // The shop as any client sees it: a PizzaShop, of no region in particular.
     PizzaShop& shop() {
-        return naples;
+        return naples_;
+    }
+    [[nodiscard]] const NaplesPizzaShop& naples() const {
+        return naples_;
+    }
+    [[nodiscard]] std::string printed() const {
+        return out_.written();
     }
 
-    NaplesPizzaShop naples;
-    StdoutRecorder out;
+private:
+    NaplesPizzaShop naples_;
+    StdoutRecorder out_;
 };
 
 // orderPizza cannot name a pizza class, so the pizza whose steps print is the one that
@@ -32,19 +39,19 @@ protected:
 TEST_F(OrderingProcedure, CreatesThePizzaOfTheKindThenPreparesBakesCutsAndBoxesItOnce) {
     const std::unique_ptr<Pizza> pizza = shop().orderPizza("clam");
 
-    EXPECT_EQ(naples.kindsAsked(), Kinds{"clam"});
+    EXPECT_EQ(naples().kindsAsked(), Kinds{"clam"});
     ASSERT_NE(pizza, nullptr);
-    EXPECT_EQ(pizza.get(), naples.lastMade()) << "the caller gets the pizza that was made";
-    EXPECT_EQ(out.written(), orderLines("Naples", "clam"));
+    EXPECT_EQ(pizza.get(), naples().lastMade()) << "the caller gets the pizza that was made";
+    EXPECT_EQ(printed(), orderLines("Naples", "clam"));
 }
 
 TEST_F(OrderingProcedure, RunsInFullForEveryOrder) {
     const std::unique_ptr<Pizza> first = shop().orderPizza("veggie");
     const std::unique_ptr<Pizza> second = shop().orderPizza("cheese");
 
-    EXPECT_EQ(naples.kindsAsked(), (Kinds{"veggie", "cheese"}));
+    EXPECT_EQ(naples().kindsAsked(), (Kinds{"veggie", "cheese"}));
     EXPECT_NE(first, second);
-    EXPECT_EQ(out.written(), orderLines("Naples", "veggie") + orderLines("Naples", "cheese"));
+    EXPECT_EQ(printed(), orderLines("Naples", "veggie") + orderLines("Naples", "cheese"));
 }
 
 TEST_F(OrderingProcedure, LeavesTheCallersKindUnchanged) {
@@ -52,13 +59,13 @@ TEST_F(OrderingProcedure, LeavesTheCallersKindUnchanged) {
     const std::unique_ptr<Pizza> pizza = shop().orderPizza(kind);
 
     EXPECT_EQ(kind, "pepperoni");
-    EXPECT_EQ(naples.kindsAsked(), Kinds{"pepperoni"});
+    EXPECT_EQ(naples().kindsAsked(), Kinds{"pepperoni"});
 }
 
 TEST_F(OrderingProcedure, RunsNoStepAndReturnsNothingWhenTheShopMakesNoPizza) {
     EXPECT_EQ(shop().orderPizza("calzone"), nullptr);
-    EXPECT_EQ(naples.kindsAsked(), Kinds{"calzone"});
-    EXPECT_EQ(out.written(), "");
+    EXPECT_EQ(naples().kindsAsked(), Kinds{"calzone"});
+    EXPECT_EQ(printed(), "");
 }
 
 }  // namespace

@@ -57,12 +57,12 @@ std::unique_ptr<PizzaShop> open() {
 
 // The shop, and the classes of its cheese, clam, pepperoni and veggie pizzas, in that order.
 template <typename Shop, typename Cheese, typename Clam, typename Pepperoni, typename Veggie>
-ShopUnderContract shop(std::string_view region) {
+constexpr ShopUnderContract shop(std::string_view region) {
     return {
         region, &open<Shop>, {&typeid(Cheese), &typeid(Clam), &typeid(Pepperoni), &typeid(Veggie)}};
 }
 
-const std::array kShopsUnderContract{
+constexpr std::array kShopsUnderContract{
     shop<NYPizzaShop, NYCheesePizza, NYClamPizza, NYPepperoniPizza, NYVeggiePizza>("New York"),
     shop<ChicagoPizzaShop, ChicagoCheesePizza, ChicagoClamPizza, ChicagoPepperoniPizza,
          ChicagoVeggiePizza>("Chicago"),
@@ -91,13 +91,13 @@ void PrintTo(const ShopUnderContract& shop, std::ostream* out) {
 
 class EveryKind : public ::testing::TestWithParam<std::tuple<ShopUnderContract, std::size_t>> {
 protected:
-    [[nodiscard]] const ShopUnderContract& shopUnderTest() const {
+    static const ShopUnderContract& shopUnderTest() {
         return std::get<0>(GetParam());
     }
-    [[nodiscard]] std::string kind() const {
+    static std::string kind() {
         return kKinds.at(std::get<1>(GetParam()));
     }
-    [[nodiscard]] const std::type_info& pizzaClass() const {
+    static const std::type_info& pizzaClass() {
         return *shopUnderTest().pizzaClasses.at(std::get<1>(GetParam()));
     }
 };

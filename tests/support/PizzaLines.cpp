@@ -8,7 +8,7 @@ std::string stepLine(std::string_view verb, std::string_view region, std::string
 
 std::string orderLines(std::string_view region, std::string_view kind) {
     std::string lines;
-    for (std::string_view verb : kStepVerbs) {
+    for (const std::string_view verb : kStepVerbs) {
         lines += stepLine(verb, region, kind);
     }
     return lines;
