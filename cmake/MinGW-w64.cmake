@@ -36,4 +36,6 @@ if(PIZZA_WINE)
         WINEDEBUG=-all
         WINEDLLOVERRIDES=mscoree,mshtml=
         ${PIZZA_WINE})
+else()
+    message(WARNING "Wine was not found: the Windows programs build, but the tests cannot run here")
 endif()

@@ -156,6 +156,29 @@ pid_t spawn(const std::vector<std::string>& command, const FileActions& actions)
     return pid;
 }
 
+// Writes all of `text`; returns 0 or the error number of the write that failed.
+int writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = write(descriptor, text.data(), text.size());
+        if (count >= 0) {
+            text.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+// Takes the SIGPIPE that a failed write left pending, if there is one, while it is blocked.
+void takePendingSigpipe(const sigset_t& sigpipe) {
+    sigset_t pending{};
+    checkedResult(sigpending(&pending), "sigpending");
+    if (checkedResult(sigismember(&pending, SIGPIPE), "sigismember") == 1) {
+        int taken = 0;
+        checkedErrorNumber(sigwait(&sigpipe, &taken), "sigwait");
+    }
+}
+
 // Writes all of `text` with SIGPIPE blocked in this thread alone, so that a reader that has gone
 // makes the write fail with EPIPE instead of killing the test process; the SIGPIPE that such a
 // write leaves pending is taken before the mask is restored. Returns 0 or the error number.
@@ -165,20 +188,9 @@ int writeWithoutSigpipe(int descriptor, std::string_view text) {
     checkedResult(sigaddset(&sigpipe, SIGPIPE), "sigaddset");
     sigset_t previous{};
     checkedErrorNumber(pthread_sigmask(SIG_BLOCK, &sigpipe, &previous), "pthread_sigmask");
-
-    int error = 0;
-    while (!text.empty() && error == 0) {
-        const ssize_t count = write(descriptor, text.data(), text.size());
-        if (count >= 0) {
-            text.remove_prefix(static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            error = errno;
-        }
-    }
-    sigset_t pending{};
-    if (error == EPIPE && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
-        int taken = 0;
-        static_cast<void>(sigwait(&sigpipe, &taken));
+    const int error = writeAll(descriptor, text);
+    if (error == EPIPE) {
+        takePendingSigpipe(sigpipe);  // should this throw, the test fails anyway
     }
     checkedErrorNumber(pthread_sigmask(SIG_SETMASK, &previous, nullptr), "pthread_sigmask");
     return error;
