@@ -31,11 +31,6 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 using FileActions = posix_spawn_file_actions_t;
 using Attributes = posix_spawnattr_t;
 
-void closeOnExec(const FileDescriptor& file) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic by definition
-    checkedResult(fcntl(file.get(), F_SETFD, FD_CLOEXEC), "fcntl");
-}
-
 struct Pipe {
     FileDescriptor readEnd;
     FileDescriptor writeEnd;
@@ -47,8 +42,8 @@ Pipe makePipe() {
     std::array<int, 2> ends{};
     checkedResult(pipe(ends.data()), "pipe");
     Pipe made{FileDescriptor(ends[0]), FileDescriptor(ends[1])};
-    closeOnExec(made.readEnd);
-    closeOnExec(made.writeEnd);
+    made.readEnd.closeOnExec();
+    made.writeEnd.closeOnExec();
     return made;
 }
 

@@ -1,5 +1,6 @@
 #include "FileDescriptor.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <utility>
@@ -35,6 +36,11 @@ int FileDescriptor::get() const {
 
 bool FileDescriptor::isOpen() const {
     return descriptor_ >= 0;
+}
+
+void FileDescriptor::closeOnExec() const {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic by definition
+    checkedResult(fcntl(descriptor_, F_SETFD, FD_CLOEXEC), "fcntl");
 }
 
 void FileDescriptor::close() {

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] bool isOpen() const;
     // Closes it now and says so by throwing if close fails; closing a closed one does nothing.
     void close();
+    // Marks it to be closed in a program that a child process starts (FD_CLOEXEC), so that a
+    // child gets only the descriptors that it is given on purpose.
+    void closeOnExec() const;
 
 private:
     int descriptor_ = -1;
