@@ -39,7 +39,8 @@
 //     prints exactly that pizza's four step lines and nothing else;
 //   - a word that is not one of the four kinds makes nothing and prints nothing;
 //   - every order makes a new pizza, and a shop keeps nothing from one order to the next.
-// A shop is put under this contract by one line in kShopsUnderContract.
+// A shop is put under this contract by one entry in kShopsUnderContract, which names the shop
+// and its four pizza classes.
 namespace {
 
 constexpr std::array<const char*, 4> kKinds{"cheese", "clam", "pepperoni", "veggie"};
