@@ -25,7 +25,6 @@ extern char** environ;
 namespace {
 
 constexpr std::size_t kReadChunkSize = 4096;
-constexpr int kSignalStatusBase = 128;  // as shells report a child ended by a signal
 constexpr std::chrono::milliseconds kPollInterval{5};
 
 using FileActions = posix_spawn_file_actions_t;

@@ -52,8 +52,13 @@ public:
     void writeInputAndClose(std::string_view text);
 
     [[nodiscard]] bool isRunning();
-    // Waits up to `limit` for the child to end. Returns its exit status, 128 + the signal
-    // number when a signal ended it, or -1 when it still runs (the destructor then kills it).
+    // Added to the signal number in what waitForExit returns, as shells report a child that a
+    // signal ended.
+    static constexpr int kSignalStatusBase = 128;
+
+    // Waits up to `limit` for the child to end. Returns its exit status, kSignalStatusBase + the
+    // signal number when a signal ended it, or -1 when it still runs (the destructor then kills
+    // it).
     int waitForExit(std::chrono::milliseconds limit);
 
 private:

@@ -28,7 +28,6 @@ using Input = ChildProcess::Input;
 using Output = ChildProcess::Output;
 
 constexpr auto kLimit = 20s;
-constexpr int kSignalStatusBase = 128;
 constexpr std::string_view kPrompt = "Press enter to end this demonstation...";
 constexpr std::string_view kCouldNotWrite =
     "pizza-demo: the transcript could not be written to standard output";
@@ -155,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(DemoProgram, OutputThatFails,
 // A reader that has gone ends the demo as it ends any program by default: with SIGPIPE.
 TEST(DemoProgram, EndsBySigpipeWhenItsReaderHasGone) {
     ChildProcess demo(demoCommand(), Input::Empty, Output::BrokenPipe);
-    EXPECT_EQ(demo.waitForExit(kLimit), kSignalStatusBase + SIGPIPE);
+    EXPECT_EQ(demo.waitForExit(kLimit), ChildProcess::kSignalStatusBase + SIGPIPE);
     EXPECT_EQ(demo.errorOutput(), "");
 }
 
