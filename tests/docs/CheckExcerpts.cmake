@@ -16,7 +16,8 @@
 # must stand in the file as a whole, every piece after the one before it.
 #
 # A ```cpp block without a marker must say on its first line that it is a sketch
-# ("// Sketch, not compiled"), so that code shown as the program's own is always checked. Each
+# ("// Sketch, not compiled"), or stand after "<!-- not an excerpt: <why> -->" (code for the
+# reader to write, say), so that code shown as the program's own is always checked. Each
 # document in EXCERPTS_REQUIRED_IN must hold at least one excerpt, so that dropping every marker
 # does not pass. The check reports every problem it finds, each with the document and its line.
 
@@ -25,6 +26,7 @@ cmake_minimum_required(VERSION 3.21)
 set(marker_pattern "^\\|<!-- excerpt: (.+) -->$")
 set(elision_pattern "^\\|[ \t]*(// )?\\.\\.\\.$")
 set(sketch_pattern "^\\|// Sketch, not compiled")
+set(not_excerpt_pattern "^\\|<!-- not an excerpt: .+ -->$")
 set(opening_fence_pattern "^\\|(```+)([a-z]*)")
 
 # CMake lists are separated by ";", treat "[", "]" and "\\" specially, and lose an empty first
@@ -176,9 +178,11 @@ function(check_document document required)
                     check_excerpt("${document}" ${marker_line} "${quoted}" "${block}"
                                   "${block_numbers}")
                     math(EXPR excerpt_count "${excerpt_count} + 1")
-                elseif(language STREQUAL "cpp" AND NOT first_line MATCHES "${sketch_pattern}")
+                elseif(language STREQUAL "cpp" AND NOT first_line MATCHES "${sketch_pattern}"
+                       AND NOT not_excerpt)
                     report_problem("${document}:${opening_line}: a cpp block neither marked as an "
-                                   "excerpt nor starting with '// Sketch, not compiled'")
+                                   "excerpt, nor starting with '// Sketch, not compiled', nor "
+                                   "after '<!-- not an excerpt: <why> -->'")
                 endif()
             else()
                 if(NOT block_numbers)
@@ -196,6 +200,10 @@ function(check_document document required)
             set(block_numbers "")
             set(first_line "")
             set(quoted "")
+            set(not_excerpt FALSE)
+            if(previous MATCHES "${not_excerpt_pattern}")
+                set(not_excerpt TRUE)
+            endif()
             if(previous MATCHES "${marker_pattern}")
                 set(quoted "${CMAKE_MATCH_1}")
                 math(EXPR marker_line "${number} - 1")
