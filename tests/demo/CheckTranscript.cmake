@@ -13,6 +13,8 @@
 # command is expected to run the installed demo: it runs with no LD_LIBRARY_PATH, so the demo must
 # find whatever it needs from its prefix.
 
+cmake_minimum_required(VERSION 3.21)
+
 function(fail)
     string(JOIN "" message ${ARGN})
     message(FATAL_ERROR "${message}")
