@@ -17,9 +17,14 @@
 
 cmake_minimum_required(VERSION 3.21)
 
-# Says why the check fails, as it is (a fatal error's text would be wrapped), and stops.
+# Says why the check fails, as it is (a fatal error's text would be wrapped), and stops. The
+# arguments are read one by one, as ${ARGN} would drop any ";" in them.
 function(fail)
-    string(JOIN "" message ${ARGN})
+    set(message "")
+    math(EXPR last "${ARGC} - 1")
+    foreach(i RANGE ${last})
+        string(APPEND message "${ARGV${i}}")
+    endforeach()
     message("${message}")
     message(FATAL_ERROR "the check of ${TARGET} failed")
 endfunction()
@@ -63,13 +68,16 @@ function(take_out_folders text out_var)
     set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The error lines of a build log, one list item each (a ";" in them becomes ","), without
-# colours, carriage returns or the project file that MSBuild appends.
+# A ";" in a line stands for this character while the line is an item of a list.
+string(ASCII 31 semicolon)
+
+# The error lines of a build log, one list item each, without colours, carriage returns or the
+# project file that MSBuild appends.
 function(error_lines log out_var)
     string(ASCII 27 escape)
     string(REGEX REPLACE "${escape}\\[[0-9;]*[mK]" "" log "${log}")
     string(REPLACE "\r" "" log "${log}")
-    string(REPLACE ";" "," log "${log}")
+    string(REPLACE ";" "${semicolon}" log "${log}")
     string(REGEX MATCHALL "[^\n]*error[^\n]*" candidates "${log}")
     set(lines "")
     foreach(line IN LISTS candidates)
@@ -86,6 +94,7 @@ endfunction()
 
 # The message of an error line from the word "error" on, its MSVC number included.
 function(error_message line out_var)
+    string(REPLACE "${semicolon}" ";" line "${line}")
     string(REGEX MATCH "(fatal )?error( C[0-9]+)?: .*$" message "${line}")
     set(${out_var} "${message}" PARENT_SCOPE)
 endfunction()
@@ -93,6 +102,7 @@ endfunction()
 function(indented lines out_var)
     list(TRANSFORM lines PREPEND "  ")
     list(JOIN lines "\n" text)
+    string(REPLACE "${semicolon}" ";" text "${text}")
     set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -115,7 +125,7 @@ endif()
 foreach(line IN LISTS lines)
     error_message("${line}" message)
     if(message MATCHES "${REASON}")
-        message(STATUS "${TARGET} is refused as it must be: ${line}")
+        message(STATUS "${TARGET} is refused as it must be: ${message}")
         return()
     endif()
 endforeach()

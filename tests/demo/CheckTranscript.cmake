@@ -15,8 +15,13 @@
 
 cmake_minimum_required(VERSION 3.21)
 
+# The arguments are read one by one, as ${ARGN} would drop any ";" in them.
 function(fail)
-    string(JOIN "" message ${ARGN})
+    set(message "")
+    math(EXPR last "${ARGC} - 1")
+    foreach(i RANGE ${last})
+        string(APPEND message "${ARGV${i}}")
+    endforeach()
     message(FATAL_ERROR "${message}")
 endfunction()
 
