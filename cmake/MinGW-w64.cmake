@@ -25,9 +25,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Wine runs every test program and the demo. Its prefix lives in the build tree, never in the
-# home folder; it is made on the first start, which takes a few seconds. WINEDEBUG keeps Wine's
-# own messages off standard error, and the overrides keep it from offering to install Mono and
-# Gecko, which nothing here needs.
+# home folder. WINEDEBUG keeps Wine's debug messages off standard error, and the overrides keep it
+# from offering to install Mono and Gecko, which nothing here needs.
+#
+# Wine makes the prefix on its first start, and updates it on the first start after an upgrade of
+# Wine, which takes a few seconds and prints "wine: created the configuration directory ..." or
+# "... has been updated" on standard error, whatever WINEDEBUG says. PIZZA_WINE_BOOT is the
+# command that does that with the emulator's own environment: the tests run it first, as a
+# fixture, so that no test program meets a prefix that is not ready. Wine lets several programs
+# start at once in a new prefix: one makes it, and the others wait until it is made.
 find_program(PIZZA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(PIZZA_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR
@@ -36,6 +42,7 @@ if(PIZZA_WINE)
         WINEDEBUG=-all
         WINEDLLOVERRIDES=mscoree,mshtml=
         ${PIZZA_WINE})
+    set(PIZZA_WINE_BOOT ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
 else()
     message(WARNING "Wine was not found: the Windows programs build, but the tests cannot run here")
 endif()

@@ -13,8 +13,15 @@
 # command is expected to run the installed demo: it runs with no LD_LIBRARY_PATH, so the demo must
 # find whatever it needs from its prefix.
 
+cmake_minimum_required(VERSION 3.21)
+
+# The arguments are read one by one, as ${ARGN} would drop any ";" in them.
 function(fail)
-    string(JOIN "" message ${ARGN})
+    set(message "")
+    math(EXPR last "${ARGC} - 1")
+    foreach(i RANGE ${last})
+        string(APPEND message "${ARGV${i}}")
+    endforeach()
     message(FATAL_ERROR "${message}")
 endfunction()
 
