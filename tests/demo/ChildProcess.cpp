@@ -41,8 +41,8 @@ Pipe makePipe() {
     std::array<int, 2> ends{};
     checkedResult(pipe(ends.data()), "pipe");
     Pipe made{FileDescriptor(ends[0]), FileDescriptor(ends[1])};
-    made.readEnd.closeOnExec();
-    made.writeEnd.closeOnExec();
+    made.readEnd.keepFromChildren();
+    made.writeEnd.keepFromChildren();
     return made;
 }
 
@@ -118,15 +118,22 @@ Stream setUpOutput(FileActions& actions, ChildProcess::Output output,
     return {};
 }
 
-// The child starts with the default action for SIGPIPE, whatever the test process has set.
-void startWithDefaultSigpipe(Attributes& attributes) {
+// The child starts as a program started by a shell would, whatever this process has inherited or
+// set: no signal blocked, and the default actions for SIGPIPE and SIGCHLD. Resetting an action
+// leaves the mask as it was, so both are needed.
+void startWithDefaultSignals(Attributes& attributes) {
+    sigset_t none{};
+    checkedResult(sigemptyset(&none), "sigemptyset");
+    checkedErrorNumber(posix_spawnattr_setsigmask(&attributes, &none),
+                       "posix_spawnattr_setsigmask");
     sigset_t defaults{};
     checkedResult(sigemptyset(&defaults), "sigemptyset");
     checkedResult(sigaddset(&defaults, SIGPIPE), "sigaddset");
+    checkedResult(sigaddset(&defaults, SIGCHLD), "sigaddset");
     checkedErrorNumber(posix_spawnattr_setsigdefault(&attributes, &defaults),
                        "posix_spawnattr_setsigdefault");
-    checkedErrorNumber(posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF),
-                       "posix_spawnattr_setflags");
+    const auto flags = static_cast<short>(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    checkedErrorNumber(posix_spawnattr_setflags(&attributes, flags), "posix_spawnattr_setflags");
 }
 
 pid_t spawn(const std::vector<std::string>& command, const FileActions& actions) {
@@ -134,7 +141,7 @@ pid_t spawn(const std::vector<std::string>& command, const FileActions& actions)
     checkedErrorNumber(posix_spawnattr_init(&attributes), "posix_spawnattr_init");
     const std::unique_ptr<Attributes, int (*)(Attributes*)> destroyAttributes(
         &attributes, &posix_spawnattr_destroy);
-    startWithDefaultSigpipe(attributes);
+    startWithDefaultSignals(attributes);
 
     std::vector<std::string> arguments = command;
     std::vector<char*> argv;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DefaultSigchld.h"
 #include "FileDescriptor.h"
 #include "TemporaryFile.h"
 
@@ -62,6 +63,7 @@ public:
     int waitForExit(std::chrono::milliseconds limit);
 
 private:
+    DefaultSigchld sigchld_;  // made first and gone last: the child is reaped before it goes
     pid_t pid_ = -1;
     int status_ = 0;
     bool reaped_ = false;
