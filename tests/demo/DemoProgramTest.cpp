@@ -33,6 +33,8 @@ using Output = ChildProcess::Output;
 constexpr auto kLimit = 20s;
 // How long a program that should be waiting for Enter is watched to see that it does not end.
 constexpr auto kStillWaiting = 300ms;
+// For a failure message where waitForExit must have returned a status.
+constexpr std::string_view kMinusOneIsStillRunning = "-1: the demo still ran when the time was up";
 constexpr std::string_view kCouldNotWrite =
     "pizza-demo: the transcript could not be written to standard output";
 
@@ -94,7 +96,8 @@ ChildProcess::OutputRead readWhileItCanBeTheTranscript(ChildProcess& demo) {
     ::testing::AssertionResult same = isTheTranscript(read.text);
     if (!same && expectedTranscript().compare(0, read.text.size(), read.text) == 0) {
         same << (read.ended ? "; then the output ended"
-                            : "; then nothing more came in the time limit, the demo still running");
+                            : "; then nothing more came for " + std::to_string(kLimit.count()) +
+                                  " s, and the demo still ran");
     }
     return same;
 }
@@ -107,7 +110,7 @@ TEST(DemoProgram, TellsEveryVisitWholeThenTheClosingLineAndThePrompt) {
     const Finished run = runToTheEnd(Input::Empty);
 
     EXPECT_TRUE(sameText(transcriptOfVisits(openingLinesOf(run.output)), run.output));
-    EXPECT_TRUE(isTheTranscript(run.output)) << "; transcript.txt must be what the demo prints";
+    EXPECT_TRUE(isTheTranscript(run.output)) << "transcript.txt must be what the demo prints";
 }
 
 // The three shops of the story, in this order; a visit added to it may come between or after.
@@ -126,7 +129,7 @@ TEST(DemoProgram, VisitsTheShopsOfTheStoryInOrder) {
     auto next = openings.begin();
     for (const std::string_view opening : kOpeningLines) {
         next = std::find(next, openings.end(), opening);
-        ASSERT_NE(next, openings.end())
+        ASSERT_TRUE(next != openings.end())
             << quoted(opening) << " is missing or out of order; the visits told:" << told.str();
         ++next;
     }
@@ -208,7 +211,7 @@ TEST_P(OutputThatFails, IsReportedOnStandardErrorWithStatusOneOnceEnterIsPressed
     EXPECT_EQ(demo.errorOutput(), "") << "nothing is reported before Enter";
 
     demo.writeInputAndClose("\n");
-    EXPECT_EQ(demo.waitForExit(kLimit), 1);
+    EXPECT_EQ(demo.waitForExit(kLimit), 1) << kMinusOneIsStillRunning;
     const std::string reason = std::generic_category().message(failing.errorNumber);
     EXPECT_EQ(demo.errorOutput(), std::string(kCouldNotWrite) + ": " + reason + "\n");
 }
@@ -234,15 +237,16 @@ TEST(DemoProgram, ShowsThePromptThenWaitsForALineOfInput) {
     ChildProcess demo(demoCommand(), Input::Pipe, Output::Pipe);
 
     const ChildProcess::OutputRead beforeInput = readWhileItCanBeTheTranscript(demo);
-    ASSERT_TRUE(isTheWholeTranscript(beforeInput)) << "; before any input";
+    ASSERT_TRUE(isTheWholeTranscript(beforeInput)) << "what came before any input";
     std::this_thread::sleep_for(kStillWaiting);
     ASSERT_TRUE(demo.isRunning()) << "the program must wait for Enter";
 
     demo.writeInputAndClose("done, thanks\n");
-    ASSERT_EQ(demo.waitForExit(kLimit), 0);
+    ASSERT_EQ(demo.waitForExit(kLimit), 0) << kMinusOneIsStillRunning;
     const std::string afterInput =
         demo.readOutputUntil([](const std::string&) { return false; }, kLimit).text;
-    EXPECT_TRUE(isTheTranscript(beforeInput.text + afterInput)) << "; once the input had come";
+    EXPECT_TRUE(isTheTranscript(beforeInput.text + afterInput))
+        << "all that came, once the input had come";
     EXPECT_EQ(demo.errorOutput(), "");
 }
 
@@ -271,7 +275,7 @@ TEST_P(LineTypedAtAConsole, EndsTheWaitWhenEnterIsPressed) {
     ASSERT_TRUE(demo.isRunning()) << "typing without Enter must not end the wait";
 
     demo.writeInput("\r");  // what the Enter key sends
-    EXPECT_EQ(demo.waitForExit(kLimit), 0);
+    EXPECT_EQ(demo.waitForExit(kLimit), 0) << kMinusOneIsStillRunning;
     EXPECT_EQ(demo.errorOutput(), "");
 }
 
