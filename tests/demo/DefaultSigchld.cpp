@@ -3,7 +3,7 @@
 #include "SystemCall.h"
 
 DefaultSigchld::DefaultSigchld() {
-    struct sigaction byDefault {};
+    SignalAction byDefault{};
     byDefault.sa_handler = SIG_DFL;  // NOLINT(cppcoreguidelines-pro-type-union-access)
     checkedResult(sigemptyset(&byDefault.sa_mask), "sigemptyset");
     checkedResult(sigaction(SIGCHLD, &byDefault, &found_), "sigaction");

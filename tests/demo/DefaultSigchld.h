@@ -19,7 +19,9 @@ public:
     DefaultSigchld& operator=(DefaultSigchld&&) = delete;
 
 private:
-    struct sigaction found_ {};
+    using SignalAction = struct sigaction;  // the type, not the call of the same name
+
+    SignalAction found_{};
 };
 
 #endif  // TESTS_DEMO_DEFAULT_SIGCHLD_H

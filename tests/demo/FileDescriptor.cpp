@@ -44,10 +44,9 @@ void FileDescriptor::keepFromChildren() {
         checkedResult(fcntl(descriptor_, F_SETFD, FD_CLOEXEC), "fcntl");
         return;
     }
-    constexpr int kAboveStandardError = STDERR_FILENO + 1;
+    constexpr int kAbove = STDERR_FILENO + 1;
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-    const long moved =
-        checkedResult(fcntl(descriptor_, F_DUPFD_CLOEXEC, kAboveStandardError), "fcntl");
+    const long moved = checkedResult(fcntl(descriptor_, F_DUPFD_CLOEXEC, kAbove), "fcntl");
     *this = FileDescriptor(static_cast<int>(moved));  // closes the low number
 }
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +23,10 @@ bool closeStandardInput() {
     return close(STDIN_FILENO) == 0;
 }
 
+using SignalAction = struct sigaction;  // the type, not the call of the same name
+
 bool ignoreSigchld() {
-    struct sigaction ignore {};
+    SignalAction ignore{};
     ignore.sa_handler = SIG_IGN;  // NOLINT(cppcoreguidelines-pro-type-union-access)
     return sigemptyset(&ignore.sa_mask) == 0 && sigaction(SIGCHLD, &ignore, nullptr) == 0;
 }
@@ -56,10 +58,8 @@ const State* stateNamed(std::string_view name) {
 }
 
 int usage() {
-    std::fputs(
-        "usage: run_with_inherited_state stdin-closed|sigchld-ignored|sigpipe-blocked "
-        "<program> [<argument>...]\n",
-        stderr);
+    std::cerr << "usage: run_with_inherited_state stdin-closed|sigchld-ignored|sigpipe-blocked "
+                 "<program> [<argument>...]\n";
     return kUsageStatus;
 }
 
@@ -69,18 +69,20 @@ int main(int argc, char** argv) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): argv is argc long
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(nullptr);
-    const State* state = argc < 3 ? nullptr : stateNamed(arguments[1]);
+    const State* state = argc < 3 ? nullptr : stateNamed(arguments.at(1));
     if (state == nullptr) {
         return usage();
     }
     if (!state->enter()) {
-        std::fprintf(stderr, "run_with_inherited_state: cannot enter %s: %s\n", arguments[1],
-                     std::strerror(errno));
+        const int error = errno;
+        std::cerr << "run_with_inherited_state: cannot enter " << arguments.at(1) << ": "
+                  << std::strerror(error) << '\n';
         return kUsageStatus;
     }
     // Ignored signals and the signal mask are kept across exec, and so is a closed descriptor.
-    execv(arguments[2], &arguments[2]);
-    std::fprintf(stderr, "run_with_inherited_state: cannot start %s: %s\n", arguments[2],
-                 std::strerror(errno));
+    execv(arguments.at(2), &arguments.at(2));
+    const int error = errno;
+    std::cerr << "run_with_inherited_state: cannot start " << arguments.at(2) << ": "
+              << std::strerror(error) << '\n';
     return kCannotStartStatus;
 }

@@ -31,7 +31,9 @@ void appendEscaped(char character, std::string& out) {
     }
     const auto byte = static_cast<unsigned char>(character);
     if (byte < kFirstPrintable || byte == kDelete) {
-        out.append("\\x").append(1, kHexDigits.at(byte / 16U)).append(1, kHexDigits.at(byte % 16U));
+        out.append("\\x")
+            .append(1, kHexDigits.at(byte / kHexDigits.size()))
+            .append(1, kHexDigits.at(byte % kHexDigits.size()));
     } else {
         out += character;
     }
