@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>  // posix_openpt, grantpt, unlockpt, ptsname
 #include <memory>
 #include <stdexcept>
@@ -154,9 +155,9 @@ Stream setUpOutput(FileActions& actions, ChildProcess::Output output,
     return {};
 }
 
-// The child starts as a program started by a shell would, whatever this process has inherited or
-// set: no signal blocked, and the default actions for SIGPIPE and SIGCHLD. Resetting an action
-// leaves the mask as it was, so both are needed.
+// The child starts with no signal blocked and the default actions for SIGPIPE and SIGCHLD,
+// whatever this process has inherited or set. Resetting an action leaves the mask as it was, so
+// both are set.
 void startWithDefaultSignals(Attributes& attributes) {
     sigset_t none{};
     checkedResult(sigemptyset(&none), "sigemptyset");
