@@ -114,7 +114,7 @@ TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsFourStepsAndNothingElse) {
 
     const std::unique_ptr<Pizza> pizza = shop->orderPizza(kind());
 
-    ASSERT_NE(pizza, nullptr);
+    ASSERT_NE(pizza, nullptr) << "the shop made no pizza for \"" << kind() << '"';
     const Pizza& made = *pizza;
     EXPECT_TRUE(typeid(made) == pizzaClass()) << "made a " << typeid(made).name();
     EXPECT_EQ(out.written(), orderLines(shopUnderTest().region, kind()));
@@ -127,7 +127,7 @@ TEST_P(EveryKind, MakesANewPizzaForEveryOrder) {
     const std::unique_ptr<Pizza> first = shop->orderPizza(kind());
     const std::unique_ptr<Pizza> second = shop->orderPizza(kind());
 
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, nullptr) << "the shop made no pizza for \"" << kind() << '"';
     EXPECT_NE(first, second);
 }
 
