@@ -115,13 +115,23 @@ std::string_view kindInName(std::string_view name) {
         {"PepperoniPizza", "pepperoni"},
         {"VeggiePizza", "veggie"},
     }};
-    for (const KindInName& kindInName : kKindsInNames) {
-        const std::string_view ending = kindInName.ending;
+    for (const KindInName& entry : kKindsInNames) {
+        const std::string_view ending = entry.ending;
         if (name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending) {
-            return kindInName.kind;
+            return entry.kind;
         }
     }
     return "<kind>";
+}
+
+std::string quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+// The row of kPizzaClasses for a class, with its region left for the reader to fill in.
+std::string rowFor(std::string_view className) {
+    return "pizza<" + std::string(className) + ">(" + quoted(className) + ", " +
+           quoted("<region as it prints it>") + ", " + quoted(kindInName(className)) + "),";
 }
 
 bool isInTheTable(const std::type_info& type) {
@@ -135,8 +145,7 @@ TEST_P(EveryPizzaClassOfTheLibrary, IsInTheTableOfPizzaClasses) {
     const products_library::Class& built = GetParam();
     EXPECT_TRUE(isInTheTable(*built.type))
         << built.name << " is built by the products library but is not tested: add to "
-        << "kPizzaClasses in tests/products/PizzaFamilyTest.cpp: pizza<" << built.name << ">(\""
-        << built.name << "\", \"<region as it prints it>\", \"" << kindInName(built.name) << "\"),";
+        << "kPizzaClasses in tests/products/PizzaFamilyTest.cpp: " << rowFor(built.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClassOfTheLibrary,
