@@ -5,12 +5,13 @@
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>  // posix_openpt, grantpt, unlockpt, ptsname
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -41,8 +42,8 @@ Pipe makePipe() {
     std::array<int, 2> ends{};
     checkedResult(pipe(ends.data()), "pipe");
     Pipe made{FileDescriptor(ends[0]), FileDescriptor(ends[1])};
-    made.readEnd.closeOnExec();
-    made.writeEnd.closeOnExec();
+    made.readEnd.keepFromChildren();
+    made.writeEnd.keepFromChildren();
     return made;
 }
 
@@ -76,6 +77,36 @@ void duplicate(FileActions& actions, int descriptor, int target) {
                        "posix_spawn_file_actions_adddup2");
 }
 
+// Input comes to a reader by the line, when Enter is pressed, and the carriage return that the
+// Enter key sends comes as a newline.
+void setCanonicalMode(const FileDescriptor& terminal) {
+    termios settings{};
+    checkedResult(tcgetattr(terminal.get(), &settings), "tcgetattr");
+    settings.c_lflag |= static_cast<tcflag_t>(ICANON);
+    settings.c_iflag |= static_cast<tcflag_t>(ICRNL);
+    checkedResult(tcsetattr(terminal.get(), TCSANOW, &settings), "tcsetattr");
+}
+
+// A new pseudo-terminal in canonical mode: the child reads from the terminal side, and the
+// parent types on the controlling side (the master).
+Stream makeTerminal() {
+    FileDescriptor master(
+        static_cast<int>(checkedResult(posix_openpt(O_RDWR | O_NOCTTY), "posix_openpt")));
+    master.keepFromChildren();
+    checkedResult(grantpt(master.get()), "grantpt");
+    checkedResult(unlockpt(master.get()), "unlockpt");
+    const char* name = ptsname(master.get());
+    if (name == nullptr) {
+        throwCallFailed("ptsname", errno);
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is variadic by definition
+    const long opened = checkedResult(::open(name, O_RDWR | O_NOCTTY), "open");
+    FileDescriptor terminal(static_cast<int>(opened));
+    terminal.keepFromChildren();
+    setCanonicalMode(terminal);
+    return {std::move(terminal), std::move(master)};
+}
+
 Stream setUpInput(FileActions& actions, ChildProcess::Input input) {
     switch (input) {
         case ChildProcess::Input::Empty:
@@ -86,6 +117,11 @@ Stream setUpInput(FileActions& actions, ChildProcess::Input input) {
             return {};
         case ChildProcess::Input::Pipe: {
             Stream stream = childReadsFrom(makePipe());
+            duplicate(actions, stream.childEnd.get(), STDIN_FILENO);
+            return stream;
+        }
+        case ChildProcess::Input::Terminal: {
+            Stream stream = makeTerminal();
             duplicate(actions, stream.childEnd.get(), STDIN_FILENO);
             return stream;
         }
@@ -118,15 +154,22 @@ Stream setUpOutput(FileActions& actions, ChildProcess::Output output,
     return {};
 }
 
-// The child starts with the default action for SIGPIPE, whatever the test process has set.
-void startWithDefaultSigpipe(Attributes& attributes) {
+// The child starts as a program started by a shell would, whatever this process has inherited or
+// set: no signal blocked, and the default actions for SIGPIPE and SIGCHLD. Resetting an action
+// leaves the mask as it was, so both are needed.
+void startWithDefaultSignals(Attributes& attributes) {
+    sigset_t none{};
+    checkedResult(sigemptyset(&none), "sigemptyset");
+    checkedErrorNumber(posix_spawnattr_setsigmask(&attributes, &none),
+                       "posix_spawnattr_setsigmask");
     sigset_t defaults{};
     checkedResult(sigemptyset(&defaults), "sigemptyset");
     checkedResult(sigaddset(&defaults, SIGPIPE), "sigaddset");
+    checkedResult(sigaddset(&defaults, SIGCHLD), "sigaddset");
     checkedErrorNumber(posix_spawnattr_setsigdefault(&attributes, &defaults),
                        "posix_spawnattr_setsigdefault");
-    checkedErrorNumber(posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF),
-                       "posix_spawnattr_setflags");
+    const auto flags = static_cast<short>(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    checkedErrorNumber(posix_spawnattr_setflags(&attributes, flags), "posix_spawnattr_setflags");
 }
 
 pid_t spawn(const std::vector<std::string>& command, const FileActions& actions) {
@@ -134,7 +177,7 @@ pid_t spawn(const std::vector<std::string>& command, const FileActions& actions)
     checkedErrorNumber(posix_spawnattr_init(&attributes), "posix_spawnattr_init");
     const std::unique_ptr<Attributes, int (*)(Attributes*)> destroyAttributes(
         &attributes, &posix_spawnattr_destroy);
-    startWithDefaultSigpipe(attributes);
+    startWithDefaultSignals(attributes);
 
     std::vector<std::string> arguments = command;
     std::vector<char*> argv;
@@ -216,11 +259,12 @@ ChildProcess::~ChildProcess() {
     }
 }
 
-std::string ChildProcess::readOutput(std::size_t size, std::chrono::milliseconds limit) {
+ChildProcess::OutputRead ChildProcess::readOutputUntil(
+    const std::function<bool(const std::string&)>& enough, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    std::string text;
+    OutputRead got{"", false};
     std::array<char, kReadChunkSize> chunk{};
-    while (text.size() < size) {
+    while (!enough(got.text)) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
@@ -234,17 +278,17 @@ std::string ChildProcess::readOutput(std::size_t size, std::chrono::milliseconds
         if (checkedResult(ready, "poll") == 0) {
             break;  // time is up
         }
-        const ssize_t count =
-            read(output_.get(), chunk.data(), std::min(chunk.size(), size - text.size()));
+        const ssize_t count = ::read(output_.get(), chunk.data(), chunk.size());
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (checkedResult(count, "read") == 0) {
-            break;  // the child has closed its end
+            got.ended = true;
+            break;
         }
-        text.append(chunk.data(), static_cast<std::size_t>(count));
+        got.text.append(chunk.data(), static_cast<std::size_t>(count));
     }
-    return text;
+    return got;
 }
 
 std::string ChildProcess::outputFile() const {
@@ -256,6 +300,10 @@ std::string ChildProcess::outputFile() const {
 
 std::string ChildProcess::errorOutput() const {
     return errorFile_.contents();
+}
+
+void ChildProcess::writeInput(std::string_view text) {
+    checkedErrorNumber(writeWithoutSigpipe(input_.get(), text), "write");
 }
 
 void ChildProcess::writeInputAndClose(std::string_view text) {

@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "DefaultSigchld.h"
 #include "FileDescriptor.h"
 #include "TemporaryFile.h"
 
@@ -21,9 +23,10 @@
 class ChildProcess {
 public:
     enum class Input {
-        Empty,   // at end of input from the start
-        Closed,  // no standard input at all
-        Pipe,    // fed by writeInputAndClose
+        Empty,     // at end of input from the start
+        Closed,    // no standard input at all
+        Pipe,      // fed by writeInputAndClose
+        Terminal,  // a pseudo-terminal in canonical mode, as a console: fed by writeInput
     };
     enum class Output {
         File,        // a temporary file, read back by outputFile
@@ -41,14 +44,23 @@ public:
     ChildProcess(ChildProcess&&) = delete;
     ChildProcess& operator=(ChildProcess&&) = delete;
 
-    // Output::Pipe: reads until `size` bytes have come, the pipe closes or `limit` runs out.
-    std::string readOutput(std::size_t size, std::chrono::milliseconds limit);
+    struct OutputRead {
+        std::string text;
+        bool ended;  // the child has closed its standard output, by ending or otherwise
+    };
+    // Output::Pipe: reads what comes until `enough` holds for all that this call has read, the
+    // output ends or `limit` runs out.
+    OutputRead readOutputUntil(const std::function<bool(const std::string&)>& enough,
+                               std::chrono::milliseconds limit);
     // Output::File: what the child has written.
     [[nodiscard]] std::string outputFile() const;
     // What the child has written to standard error.
     [[nodiscard]] std::string errorOutput() const;
-    // Input::Pipe: writes `text`, then closes the child's standard input. Throws if the child
-    // has closed it first (EPIPE), without a SIGPIPE reaching the test process.
+    // Input::Pipe or Input::Terminal: writes `text` to the child's standard input, as typed.
+    // Throws if the child has closed it first (EPIPE), without a SIGPIPE reaching the test
+    // process.
+    void writeInput(std::string_view text);
+    // Input::Pipe: writes `text`, then closes the child's standard input.
     void writeInputAndClose(std::string_view text);
 
     [[nodiscard]] bool isRunning();
@@ -62,10 +74,11 @@ public:
     int waitForExit(std::chrono::milliseconds limit);
 
 private:
+    DefaultSigchld sigchld_;  // made first and gone last: the child is reaped before it goes
     pid_t pid_ = -1;
     int status_ = 0;
     bool reaped_ = false;
-    FileDescriptor input_;   // Input::Pipe: the end the test writes to
+    FileDescriptor input_;   // Input::Pipe: the end the test writes to; Terminal: the master
     FileDescriptor output_;  // Output::Pipe: the end the test reads from
     std::optional<TemporaryFile> outputFile_;
     TemporaryFile errorFile_;

@@ -18,9 +18,12 @@
 #include "ChildProcess.h"
 #include "FileContents.h"
 #include "TemporaryFile.h"
+#include "TextLines.h"
+#include "TranscriptShape.h"
 
 // The demo program run as a user runs it, as a separate process, in the ways that need POSIX
 // process calls, devices or tools. The checks that need only CMake are in CheckTranscript.cmake.
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -28,7 +31,10 @@ using Input = ChildProcess::Input;
 using Output = ChildProcess::Output;
 
 constexpr auto kLimit = 20s;
-constexpr std::string_view kPrompt = "Press enter to end this demonstation...";
+// How long a program that should be waiting for Enter is watched to see that it does not end.
+constexpr auto kStillWaiting = 300ms;
+// For a failure message where waitForExit must have returned a status.
+constexpr std::string_view kMinusOneIsStillRunning = "-1: the demo still ran when the time was up";
 constexpr std::string_view kCouldNotWrite =
     "pizza-demo: the transcript could not be written to standard output";
 
@@ -48,14 +54,17 @@ const std::string& expectedTranscript() {
     return transcript;
 }
 
-// The newline-terminated lines of `text`, then what follows the last newline.
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
+// Passes when `actual` is `expected` byte for byte; else says where they first differ.
+::testing::AssertionResult sameText(std::string_view expected, std::string_view actual) {
+    const std::string difference = firstDifference(expected, actual);
+    if (difference.empty()) {
+        return ::testing::AssertionSuccess();
     }
-    return lines;
+    return ::testing::AssertionFailure() << difference;
+}
+
+::testing::AssertionResult isTheTranscript(std::string_view output) {
+    return sameText(expectedTranscript(), output) << ", against transcript.txt";
 }
 
 struct Finished {
@@ -70,15 +79,70 @@ Finished runToTheEnd(Input input) {
     return {status, demo.outputFile(), demo.errorOutput()};
 }
 
-// Landmarks of the transcript, written out literally so that a mistake in transcript.txt does
-// not hide one in the program. Line numbers count from 1; line 75 is the prompt, which follows
-// the last newline.
-TEST(DemoProgram, TranscriptHas74LinesThenThePrompt) {
+// Output::Pipe: reads until the output is the whole transcript, can no longer become it, or ends.
+ChildProcess::OutputRead readWhileItCanBeTheTranscript(ChildProcess& demo) {
+    const std::string& transcript = expectedTranscript();
+    return demo.readOutputUntil(
+        [&transcript](const std::string& text) {
+            return text.size() >= transcript.size() ||
+                   transcript.compare(0, text.size(), text) != 0;
+        },
+        kLimit);
+}
+
+// Passes when what was read is the whole transcript; when it is only the start of it, also says
+// why the reading stopped.
+::testing::AssertionResult isTheWholeTranscript(const ChildProcess::OutputRead& read) {
+    ::testing::AssertionResult same = isTheTranscript(read.text);
+    if (!same && expectedTranscript().compare(0, read.text.size(), read.text) == 0) {
+        same << (read.ended ? "; then the output ended"
+                            : "; then nothing more came for " + std::to_string(kLimit.count()) +
+                                  " s, and the demo still ran");
+    }
+    return same;
+}
+
+// ----- The story -----
+
+// Every visit is whole and the story closes as it should; nothing here counts the visits, so a
+// visit added to the story changes none of it.
+TEST(DemoProgram, TellsEveryVisitWholeThenTheClosingLineAndThePrompt) {
+    const Finished run = runToTheEnd(Input::Empty);
+
+    EXPECT_TRUE(sameText(transcriptOfVisits(openingLinesOf(run.output)), run.output));
+    EXPECT_TRUE(isTheTranscript(run.output)) << "transcript.txt must be what the demo prints";
+}
+
+// The three shops of the story, in this order; a visit added to it may come between or after.
+TEST(DemoProgram, VisitsTheShopsOfTheStoryInOrder) {
+    constexpr std::array<std::string_view, 3> kOpeningLines{
+        "Tobrin walks into a New York Pizza Shop to order some pizzas.",
+        "Quenlia walks into a Chicago Pizza Shop to order some pizzas.",
+        "Fidoro walks into a California Pizza Shop to order some pizzas.",
+    };
+    const std::vector<std::string> openings = openingLinesOf(runToTheEnd(Input::Empty).output);
+    std::ostringstream told;
+    for (const std::string& opening : openings) {
+        told << "\n  " << quoted(opening);
+    }
+
+    auto next = openings.begin();
+    for (const std::string_view opening : kOpeningLines) {
+        next = std::find(next, openings.end(), opening);
+        ASSERT_TRUE(next != openings.end())
+            << quoted(opening) << " is missing or out of order; the visits told:" << told.str();
+        ++next;
+    }
+}
+
+// Written out literally, so that a mistake in composing the story or in transcript.txt does not
+// hide one in the program: the first visit counted from the start, the closing from the end.
+TEST(DemoProgram, OpensAndClosesAsWrittenOut) {
     struct Landmark {
-        std::size_t number;
+        std::size_t line;  // from 1
         std::string_view text;
     };
-    constexpr std::array<Landmark, 20> kLandmarks{{
+    constexpr std::array<Landmark, 7> kFromTheStart{{
         {1, "Tobrin walks into a New York Pizza Shop to order some pizzas."},
         {2, "   I'd like a cheese pizza"},
         {5, "\tCuting the New York cheese pizza."},
@@ -86,40 +150,42 @@ TEST(DemoProgram, TranscriptHas74LinesThenThePrompt) {
         {21, "\tBoxing the New York veggie pizza."},
         {22, ""},
         {23, ""},
-        {24, "Quenlia walks into a Chicago Pizza Shop to order some pizzas."},
-        {30, "   I'd like a clam pizza"},
-        {33, "\tCuting the Chicago clam pizza."},
-        {47, "Fidoro walks into a California Pizza Shop to order some pizzas."},
-        {67, "\tBoxing the California veggie pizza."},
-        {68, ""},
-        {69, ""},
-        {70, ""},
-        {71, ""},
-        {72, "Its pizza party time....... "},
-        {73, ""},
-        {74, ""},
-        {75, kPrompt},
     }};
-    const Finished run = runToTheEnd(Input::Empty);
-    const std::vector<std::string> lines = linesOf(run.output);
+    // The last line is the prompt, which follows the last newline.
+    constexpr std::array<Landmark, 8> kFromTheEnd{{
+        {1, "Press enter to end this demonstation..."},
+        {2, ""},
+        {3, ""},
+        {4, "Its pizza party time....... "},
+        {5, ""},
+        {6, ""},
+        {7, ""},
+        {8, ""},
+    }};
+    const std::vector<std::string> lines = linesOf(runToTheEnd(Input::Empty).output);
 
-    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 74);
-    ASSERT_EQ(lines.size(), 75U);
-    for (const Landmark& landmark : kLandmarks) {
-        EXPECT_EQ(lines.at(landmark.number - 1), landmark.text) << "line " << landmark.number;
+    ASSERT_GE(lines.size(), kFromTheStart.size() + kFromTheEnd.size());
+    for (const Landmark& landmark : kFromTheStart) {
+        EXPECT_EQ(lines.at(landmark.line - 1), landmark.text) << "line " << landmark.line;
     }
-    EXPECT_EQ(run.output, expectedTranscript()) << "transcript.txt must be what the demo prints";
+    for (const Landmark& landmark : kFromTheEnd) {
+        EXPECT_EQ(lines.at(lines.size() - landmark.line), landmark.text)
+            << "line " << landmark.line << " from the end";
+    }
 }
+
+// ----- How it ends -----
 
 TEST(DemoProgram, EndsWithStatusZeroWhenStandardInputIsClosed) {
     const Finished run = runToTheEnd(Input::Closed);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.output, expectedTranscript());
+    EXPECT_TRUE(isTheTranscript(run.output));
     EXPECT_EQ(run.errors, "");
 }
 
-// A transcript that could not be written is not passed off as success: the story still runs to
-// its end, then one line on standard error says why and the status is 1.
+// A transcript that could not be written is not passed off as success. The story still runs to
+// its end and waits for Enter, saying nothing yet; then one line on standard error says why, and
+// the status is 1.
 struct FailingOutput {
     const char* name;
     Output output;
@@ -133,14 +199,19 @@ void PrintTo(const FailingOutput& failing, std::ostream* out) {
 
 class OutputThatFails : public ::testing::TestWithParam<FailingOutput> {};
 
-TEST_P(OutputThatFails, IsReportedOnStandardErrorWithStatusOne) {
+TEST_P(OutputThatFails, IsReportedOnStandardErrorWithStatusOneOnceEnterIsPressed) {
     const FailingOutput& failing = GetParam();
     if (failing.device != nullptr && !std::filesystem::exists(failing.device)) {
         GTEST_SKIP() << failing.device << " does not exist here";
     }
-    ChildProcess demo(demoCommand(), Input::Empty, failing.output);
+    ChildProcess demo(demoCommand(), Input::Pipe, failing.output);
 
-    EXPECT_EQ(demo.waitForExit(kLimit), 1);
+    std::this_thread::sleep_for(kStillWaiting);
+    ASSERT_TRUE(demo.isRunning()) << "the program must still wait for Enter";
+    EXPECT_EQ(demo.errorOutput(), "") << "nothing is reported before Enter";
+
+    demo.writeInputAndClose("\n");
+    EXPECT_EQ(demo.waitForExit(kLimit), 1) << kMinusOneIsStillRunning;
     const std::string reason = std::generic_category().message(failing.errorNumber);
     EXPECT_EQ(demo.errorOutput(), std::string(kCouldNotWrite) + ": " + reason + "\n");
 }
@@ -158,23 +229,66 @@ TEST(DemoProgram, EndsBySigpipeWhenItsReaderHasGone) {
     EXPECT_EQ(demo.errorOutput(), "");
 }
 
-// The prompt reaches a pipe before the wait, and the program waits for input before it ends.
+// ----- The wait for Enter -----
+
+// The prompt reaches a pipe before the wait, the program waits for input before it ends, and it
+// prints nothing more once the input has come.
 TEST(DemoProgram, ShowsThePromptThenWaitsForALineOfInput) {
     ChildProcess demo(demoCommand(), Input::Pipe, Output::Pipe);
-    const std::string& transcript = expectedTranscript();
 
-    EXPECT_EQ(demo.readOutput(transcript.size(), kLimit), transcript);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(demo.isRunning()) << "the program must wait for Enter";
+    const ChildProcess::OutputRead beforeInput = readWhileItCanBeTheTranscript(demo);
+    ASSERT_TRUE(isTheWholeTranscript(beforeInput)) << "what came before any input";
+    std::this_thread::sleep_for(kStillWaiting);
+    ASSERT_TRUE(demo.isRunning()) << "the program must wait for Enter";
 
     demo.writeInputAndClose("done, thanks\n");
-    EXPECT_EQ(demo.waitForExit(kLimit), 0);
-    EXPECT_EQ(demo.readOutput(1, kLimit), "") << "nothing follows the prompt";
+    ASSERT_EQ(demo.waitForExit(kLimit), 0) << kMinusOneIsStillRunning;
+    const std::string afterInput =
+        demo.readOutputUntil([](const std::string&) { return false; }, kLimit).text;
+    EXPECT_TRUE(isTheTranscript(beforeInput.text + afterInput))
+        << "all that came, once the input had come";
     EXPECT_EQ(demo.errorOutput(), "");
 }
 
+// At a console, input comes by the line: typing does not end the wait, and Enter ends it, with
+// status 0, whatever the line holds.
+struct TypedLine {
+    const char* name;
+    const char* text;  // typed before Enter
+};
+
+void PrintTo(const TypedLine& typed, std::ostream* out) {
+    *out << typed.name;
+}
+
+class LineTypedAtAConsole : public ::testing::TestWithParam<TypedLine> {};
+
+TEST_P(LineTypedAtAConsole, EndsTheWaitWhenEnterIsPressed) {
+    if (!std::filesystem::exists("/dev/ptmx")) {
+        GTEST_SKIP() << "no pseudo-terminals here (/dev/ptmx)";
+    }
+    ChildProcess demo(demoCommand(), Input::Terminal, Output::Pipe);
+    ASSERT_TRUE(isTheWholeTranscript(readWhileItCanBeTheTranscript(demo)));
+
+    demo.writeInput(GetParam().text);
+    std::this_thread::sleep_for(kStillWaiting);
+    ASSERT_TRUE(demo.isRunning()) << "typing without Enter must not end the wait";
+
+    demo.writeInput("\r");  // what the Enter key sends
+    EXPECT_EQ(demo.waitForExit(kLimit), 0) << kMinusOneIsStillRunning;
+    EXPECT_EQ(demo.errorOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoProgram, LineTypedAtAConsole,
+                         ::testing::Values(TypedLine{"EnterAlone", ""},
+                                           TypedLine{"Words", "no thanks"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// ----- Under tools -----
+
 // Each step line is flushed as it ends, carrying the script's text before it, and the closing
-// texts go out with the prompt: 48 step lines and one more write, when output is a file.
+// texts go out with the prompt: one write for each step line and one more, when output is a
+// file.
 TEST(DemoProgram, WritesOncePerStepLineAndOnceForTheClosingTexts) {
     const std::string strace = PIZZA_STRACE_PATH;
     if (strace.empty()) {
@@ -199,8 +313,8 @@ TEST(DemoProgram, WritesOncePerStepLineAndOnceForTheClosingTexts) {
     }
 
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(traced.outputFile(), expectedTranscript());
-    EXPECT_EQ(writes.size(), 49U);
+    EXPECT_TRUE(isTheTranscript(traced.outputFile()));
+    EXPECT_EQ(writes.size(), stepLineCount(expectedTranscript()) + 1);
 }
 
 // Memcheck follows the demo to its end: any invalid access or use of an uninitialised value, and
@@ -216,7 +330,7 @@ TEST(DemoProgram, RunsCleanUnderMemcheck) {
                           Input::Empty, Output::File);
 
     EXPECT_EQ(memcheck.waitForExit(kLimit), 0) << memcheck.errorOutput();
-    EXPECT_EQ(memcheck.outputFile(), expectedTranscript());
+    EXPECT_TRUE(isTheTranscript(memcheck.outputFile()));
 }
 
 }  // namespace

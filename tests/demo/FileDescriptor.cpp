@@ -38,9 +38,17 @@ bool FileDescriptor::isOpen() const {
     return descriptor_ >= 0;
 }
 
-void FileDescriptor::closeOnExec() const {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic by definition
-    checkedResult(fcntl(descriptor_, F_SETFD, FD_CLOEXEC), "fcntl");
+void FileDescriptor::keepFromChildren() {
+    if (descriptor_ > STDERR_FILENO) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic by definition
+        checkedResult(fcntl(descriptor_, F_SETFD, FD_CLOEXEC), "fcntl");
+        return;
+    }
+    constexpr int kAboveStandardError = STDERR_FILENO + 1;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+    const long moved =
+        checkedResult(fcntl(descriptor_, F_DUPFD_CLOEXEC, kAboveStandardError), "fcntl");
+    *this = FileDescriptor(static_cast<int>(moved));  // closes the low number
 }
 
 void FileDescriptor::close() {

@@ -18,9 +18,11 @@ public:
     [[nodiscard]] bool isOpen() const;
     // Closes it now and says so by throwing if close fails; closing a closed one does nothing.
     void close();
-    // Marks it to be closed in a program that a child process starts (FD_CLOEXEC), so that a
-    // child gets only the descriptors that it is given on purpose.
-    void closeOnExec() const;
+    // Keeps it from the programs that child processes start, so that a child gets only the
+    // descriptors that it is given on purpose: marks it closed on exec (FD_CLOEXEC), after moving
+    // it above standard error if it is 0, 1 or 2. A process started with a standard stream closed
+    // hands out that number first, and a child would find the descriptor there as that stream.
+    void keepFromChildren();
 
 private:
     int descriptor_ = -1;

@@ -11,7 +11,7 @@ TemporaryFile::TemporaryFile()
     : path_((std::filesystem::temp_directory_path() / "pizza-demo-XXXXXX").string()) {
     file_ = FileDescriptor(static_cast<int>(checkedResult(mkstemp(path_.data()), "mkstemp")));
     try {
-        file_.closeOnExec();
+        file_.keepFromChildren();
     } catch (...) {
         remove();  // the destructor does not run when the constructor throws
         throw;
