@@ -1,5 +1,5 @@
-// The demonstration: three customers each visit a different regional shop and order the same
-// four kinds. All shops follow one ordering procedure; which pizza is made is up to each shop.
+// The demonstration: customers visit the regional shops, one after the other, and each orders the
+// same four kinds. All shops follow one ordering procedure; which pizza is made is up to each shop.
 
 #include <array>
 #include <cerrno>
@@ -101,6 +101,7 @@ int exitStatus(const Story& story) {
 int main() {
     Story story;
 
+    // One visit for each region, in the order of the transcript.
     visit<NYPizzaShop>("Tobrin walks into a New York Pizza Shop to order some pizzas.\n", story);
     visit<ChicagoPizzaShop>("Quenlia walks into a Chicago Pizza Shop to order some pizzas.\n",
                             story);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "CaliforniaCheesePizza.h"
 #include "CaliforniaClamPizza.h"
@@ -20,6 +23,7 @@
 #include "NYVeggiePizza.h"
 #include "Pizza.h"
 #include "PizzaLines.h"
+#include "ProductsLibrary.h"
 #include "StdoutRecorder.h"
 
 namespace {
@@ -36,25 +40,32 @@ constexpr std::array<Step, 4> kSteps{&Pizza::prepare, &Pizza::bake, &Pizza::cut,
 
 struct PizzaClass {
     const char* name;
+    const std::type_info* type;
     std::unique_ptr<Pizza> (*make)();
-    std::string_view region;
+    std::string_view region;  // as the pizza prints it
     std::string_view kind;
 };
 
-const std::array<PizzaClass, 12> kPizzaClasses{{
-    {"NYCheesePizza", &make<NYCheesePizza>, "New York", "cheese"},
-    {"NYClamPizza", &make<NYClamPizza>, "New York", "clam"},
-    {"NYPepperoniPizza", &make<NYPepperoniPizza>, "New York", "pepperoni"},
-    {"NYVeggiePizza", &make<NYVeggiePizza>, "New York", "veggie"},
-    {"ChicagoCheesePizza", &make<ChicagoCheesePizza>, "Chicago", "cheese"},
-    {"ChicagoClamPizza", &make<ChicagoClamPizza>, "Chicago", "clam"},
-    {"ChicagoPepperoniPizza", &make<ChicagoPepperoniPizza>, "Chicago", "pepperoni"},
-    {"ChicagoVeggiePizza", &make<ChicagoVeggiePizza>, "Chicago", "veggie"},
-    {"CaliforniaCheesePizza", &make<CaliforniaCheesePizza>, "California", "cheese"},
-    {"CaliforniaClamPizza", &make<CaliforniaClamPizza>, "California", "clam"},
-    {"CaliforniaPepperoniPizza", &make<CaliforniaPepperoniPizza>, "California", "pepperoni"},
-    {"CaliforniaVeggiePizza", &make<CaliforniaVeggiePizza>, "California", "veggie"},
-}};
+template <typename ConcretePizza>
+constexpr PizzaClass pizza(const char* name, std::string_view region, std::string_view kind) {
+    return {name, &typeid(ConcretePizza), &make<ConcretePizza>, region, kind};
+}
+
+// Every pizza class of the products library, each with the region and the kind that it prints.
+constexpr std::array kPizzaClasses{
+    pizza<NYCheesePizza>("NYCheesePizza", "New York", "cheese"),
+    pizza<NYClamPizza>("NYClamPizza", "New York", "clam"),
+    pizza<NYPepperoniPizza>("NYPepperoniPizza", "New York", "pepperoni"),
+    pizza<NYVeggiePizza>("NYVeggiePizza", "New York", "veggie"),
+    pizza<ChicagoCheesePizza>("ChicagoCheesePizza", "Chicago", "cheese"),
+    pizza<ChicagoClamPizza>("ChicagoClamPizza", "Chicago", "clam"),
+    pizza<ChicagoPepperoniPizza>("ChicagoPepperoniPizza", "Chicago", "pepperoni"),
+    pizza<ChicagoVeggiePizza>("ChicagoVeggiePizza", "Chicago", "veggie"),
+    pizza<CaliforniaCheesePizza>("CaliforniaCheesePizza", "California", "cheese"),
+    pizza<CaliforniaClamPizza>("CaliforniaClamPizza", "California", "clam"),
+    pizza<CaliforniaPepperoniPizza>("CaliforniaPepperoniPizza", "California", "pepperoni"),
+    pizza<CaliforniaVeggiePizza>("CaliforniaVeggiePizza", "California", "veggie"),
+};
 
 // Test names and failure messages show the class's name.
 void PrintTo(const PizzaClass& pizzaClass, std::ostream* out) {
@@ -88,6 +99,57 @@ TEST_P(EveryPizzaClass, EachStepFlushesItsLineAndWhatWasWrittenBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClass, ::testing::ValuesIn(kPizzaClasses),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// ----- Every pizza class of the library is in the table -----
+
+// The kind in a pizza class's name, as in "SeattleClamPizza", or a placeholder.
+std::string_view kindInName(std::string_view name) {
+    struct KindInName {
+        std::string_view ending;
+        std::string_view kind;
+    };
+    constexpr std::array<KindInName, 4> kKindsInNames{{
+        {"CheesePizza", "cheese"},
+        {"ClamPizza", "clam"},
+        {"PepperoniPizza", "pepperoni"},
+        {"VeggiePizza", "veggie"},
+    }};
+    for (const KindInName& entry : kKindsInNames) {
+        const std::string_view ending = entry.ending;
+        if (name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending) {
+            return entry.kind;
+        }
+    }
+    return "<kind>";
+}
+
+std::string quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+// The row of kPizzaClasses for a class, with its region left for the reader to fill in.
+std::string rowFor(std::string_view className) {
+    return "pizza<" + std::string(className) + ">(" + quoted(className) + ", " +
+           quoted("<region as it prints it>") + ", " + quoted(kindInName(className)) + "),";
+}
+
+bool isInTheTable(const std::type_info& type) {
+    return std::any_of(kPizzaClasses.begin(), kPizzaClasses.end(),
+                       [&type](const PizzaClass& pizzaClass) { return *pizzaClass.type == type; });
+}
+
+class EveryPizzaClassOfTheLibrary : public ::testing::TestWithParam<products_library::Class> {};
+
+TEST_P(EveryPizzaClassOfTheLibrary, IsInTheTableOfPizzaClasses) {
+    const products_library::Class& built = GetParam();
+    EXPECT_TRUE(isInTheTable(*built.type))
+        << built.name << " is built by the products library but is not tested: add to "
+        << "kPizzaClasses in tests/products/PizzaFamilyTest.cpp: " << rowFor(built.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClassOfTheLibrary,
+                         ::testing::ValuesIn(products_library::kClasses),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // Literal bytes, independent of how the tests compose lines: one tab and no other leading

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "Pizza.h"
 #include "PizzaLines.h"
 #include "PizzaShop.h"
+#include "ShopsLibrary.h"
 #include "StdoutRecorder.h"
 
 // The promises that every shop keeps, whatever its region:
@@ -40,13 +42,14 @@
 //   - a word that is not one of the four kinds makes nothing and prints nothing;
 //   - every order makes a new pizza, and a shop keeps nothing from one order to the next.
 // A shop is put under this contract by one entry in kShopsUnderContract, which names the shop
-// and its four pizza classes.
+// and its four pizza classes. Every shop that the shops library builds must have one.
 namespace {
 
 constexpr std::array<const char*, 4> kKinds{"cheese", "clam", "pepperoni", "veggie"};
 
 struct ShopUnderContract {
     std::string_view region;  // as its pizzas print it
+    const std::type_info* shopClass;
     std::unique_ptr<PizzaShop> (*open)();
     std::array<const std::type_info*, kKinds.size()> pizzaClasses;  // one for each of kKinds
 };
@@ -59,8 +62,10 @@ std::unique_ptr<PizzaShop> open() {
 // The shop, and the classes of its cheese, clam, pepperoni and veggie pizzas, in that order.
 template <typename Shop, typename Cheese, typename Clam, typename Pepperoni, typename Veggie>
 constexpr ShopUnderContract shop(std::string_view region) {
-    return {
-        region, &open<Shop>, {&typeid(Cheese), &typeid(Clam), &typeid(Pepperoni), &typeid(Veggie)}};
+    return {region,
+            &typeid(Shop),
+            &open<Shop>,
+            {&typeid(Cheese), &typeid(Clam), &typeid(Pepperoni), &typeid(Veggie)}};
 }
 
 constexpr std::array kShopsUnderContract{
@@ -109,7 +114,7 @@ TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsFourStepsAndNothingElse) {
 
     const std::unique_ptr<Pizza> pizza = shop->orderPizza(kind());
 
-    ASSERT_NE(pizza, nullptr);
+    ASSERT_NE(pizza, nullptr) << "the shop made no pizza for \"" << kind() << '"';
     const Pizza& made = *pizza;
     EXPECT_TRUE(typeid(made) == pizzaClass()) << "made a " << typeid(made).name();
     EXPECT_EQ(out.written(), orderLines(shopUnderTest().region, kind()));
@@ -122,7 +127,7 @@ TEST_P(EveryKind, MakesANewPizzaForEveryOrder) {
     const std::unique_ptr<Pizza> first = shop->orderPizza(kind());
     const std::unique_ptr<Pizza> second = shop->orderPizza(kind());
 
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, nullptr) << "the shop made no pizza for \"" << kind() << '"';
     EXPECT_NE(first, second);
 }
 
@@ -202,5 +207,39 @@ TEST_P(EveryShop, ServesAnySequenceOfOrders) {
 
 INSTANTIATE_TEST_SUITE_P(ShopContract, EveryShop, ::testing::ValuesIn(kShopsUnderContract),
                          [](const auto& test) { return nameOf(test.param); });
+
+// ----- Every shop of the library is under contract -----
+
+bool isUnderContract(const std::type_info& shopClass) {
+    return std::any_of(
+        kShopsUnderContract.begin(), kShopsUnderContract.end(),
+        [&shopClass](const ShopUnderContract& shop) { return *shop.shopClass == shopClass; });
+}
+
+// The entry that puts a shop under contract, its pizza classes named as the shop's region
+// names them: "SeattlePizzaShop" makes "SeattleCheesePizza" and so on.
+std::string contractEntryFor(std::string_view shopName) {
+    constexpr std::string_view kShopEnding = "PizzaShop";
+    const std::string_view prefix = shopName.substr(0, shopName.rfind(kShopEnding));
+    std::string entry = "shop<" + std::string(shopName);
+    for (const char* kind : {"Cheese", "Clam", "Pepperoni", "Veggie"}) {
+        entry.append(", ").append(prefix).append(kind).append("Pizza");
+    }
+    return entry + ">(\"<region as its pizzas print it>\"),";
+}
+
+class EveryShopOfTheLibrary : public ::testing::TestWithParam<shops_library::Class> {};
+
+TEST_P(EveryShopOfTheLibrary, IsUnderContract) {
+    const shops_library::Class& built = GetParam();
+    EXPECT_TRUE(isUnderContract(*built.type))
+        << built.name << " is built by the shops library but is not under contract: add to "
+        << "kShopsUnderContract in tests/shops/ShopContractTest.cpp: "
+        << contractEntryFor(built.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopContract, EveryShopOfTheLibrary,
+                         ::testing::ValuesIn(shops_library::kClasses),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

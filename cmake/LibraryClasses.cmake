@@ -1,0 +1,72 @@
+# Helpers that keep a library's classes, its CMakeLists.txt and its tests in step. Every class of
+# the program lives in a source unit named after it, beside a header of the same name.
+#
+# pizza_require_every_source_listed(<library>)
+#   Stops configure when a source unit beside the calling CMakeLists.txt is not one of the
+#   library's sources, and names the file and the line to add. Left out, its class would be
+#   declared but never compiled, and only the link would fail, with an "undefined reference to
+#   `vtable for ...'" that points at the header. The folder is read again at every build
+#   (CONFIGURE_DEPENDS), so a new file is checked as soon as it is there.
+#
+# pizza_write_class_list(<test target> <library> <abstract base>)
+#   Writes <Library>Library.h for the test target: the name and the type_info of every class that
+#   the library builds, but its abstract base, as the constexpr array <library>_library::kClasses.
+#   A test compares it with the classes that it has under test, so that no class of the library
+#   goes untested. It is written at configure time, which follows every edit of the library's
+#   CMakeLists.txt, and is the same for every configuration.
+
+include_guard(GLOBAL)
+
+function(pizza_require_every_source_listed library)
+    file(GLOB units CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    get_target_property(sources ${library} SOURCES)
+    set(listed "")
+    foreach(source IN LISTS sources)
+        get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        list(APPEND listed "${source}")
+    endforeach()
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(missing "")
+    foreach(unit IN LISTS units)
+        if(NOT unit IN_LIST listed)
+            get_filename_component(name "${unit}" NAME)
+            string(APPEND missing "${folder}/${name} is not built: add the line\n"
+                                  "      ${name}\n"
+                                  "to add_library(${library} ...) in ${folder}/CMakeLists.txt.\n")
+        endif()
+    endforeach()
+    if(missing)
+        message(FATAL_ERROR "${missing}")
+    endif()
+endfunction()
+
+function(pizza_write_class_list target library base)
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(library_dir ${library} SOURCE_DIR)
+    set(classes "")
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.cpp$" AND NOT source MATCHES "\\$<")
+            get_filename_component(class "${source}" NAME_WE)
+            if(NOT class STREQUAL base)
+                list(APPEND classes ${class})
+            endif()
+        endif()
+    endforeach()
+    list(SORT classes)
+    set(includes "")
+    set(rows "")
+    foreach(class IN LISTS classes)
+        string(APPEND includes "#include \"${class}.h\"\n")
+        string(APPEND rows "    Class{\"${class}\", &typeid(${class})},\n")
+    endforeach()
+
+    file(RELATIVE_PATH library_folder "${PROJECT_SOURCE_DIR}" "${library_dir}")
+    string(TOUPPER ${library} LIBRARY)
+    string(SUBSTRING ${library} 0 1 initial)
+    string(SUBSTRING ${library} 1 -1 rest)
+    string(TOUPPER ${initial} initial)
+    set(header_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}-classes")
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/LibraryClasses.h.in"
+                   "${header_dir}/${initial}${rest}Library.h" @ONLY)
+    target_include_directories(${target} PRIVATE "${header_dir}")
+endfunction()
