@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,12 +21,12 @@
 // still runs.
 class ChildProcess {
 public:
-    enum class Input {
+    enum class Input : std::uint8_t {
         Empty,   // at end of input from the start
         Closed,  // no standard input at all
         Pipe,    // fed by writeInputAndClose
     };
-    enum class Output {
+    enum class Output : std::uint8_t {
         File,        // a temporary file, read back by outputFile
         FullDevice,  // /dev/full: every write fails, no space left
         Closed,      // no standard output at all
