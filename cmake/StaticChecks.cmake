@@ -14,6 +14,17 @@ else()
     set(PIZZA_LLVM_SUFFIX "")
 endif()
 
+# The tools are cached under names that carry no release. A tree reconfigured with another
+# PIZZA_LLVM_VERSION looks them up again, instead of keeping those of the release it had before.
+if(DEFINED CACHE{PIZZA_TOOLS_LLVM_VERSION} AND
+   NOT PIZZA_TOOLS_LLVM_VERSION STREQUAL PIZZA_LLVM_VERSION)
+    unset(PIZZA_CLANG_FORMAT CACHE)
+    unset(PIZZA_CLANG_TIDY CACHE)
+    unset(PIZZA_RUN_CLANG_TIDY CACHE)
+endif()
+set(PIZZA_TOOLS_LLVM_VERSION "${PIZZA_LLVM_VERSION}" CACHE INTERNAL
+    "The LLVM release that the cached clang-format and clang-tidy belong to")
+
 file(GLOB_RECURSE PIZZA_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/products/*.h ${PROJECT_SOURCE_DIR}/products/*.cpp
     ${PROJECT_SOURCE_DIR}/shops/*.h ${PROJECT_SOURCE_DIR}/shops/*.cpp

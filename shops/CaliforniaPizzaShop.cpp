@@ -1,9 +1,13 @@
 #include "CaliforniaPizzaShop.h"
 
+#include <memory>
+#include <string>
+
 #include "CaliforniaCheesePizza.h"
 #include "CaliforniaClamPizza.h"
 #include "CaliforniaPepperoniPizza.h"
 #include "CaliforniaVeggiePizza.h"
+#include "Pizza.h"
 
 // Only the four kinds, spelled exactly, make a pizza: case counts and spaces are not trimmed.
 std::unique_ptr<Pizza> CaliforniaPizzaShop::createPizza(std::string kind) {

@@ -1,6 +1,10 @@
 #include "PizzaShop.h"
 
+#include <memory>
+#include <string>
 #include <utility>
+
+#include "Pizza.h"
 
 // Defined here, out of line, so that the vtable of PizzaShop is emitted in this one unit.
 PizzaShop::~PizzaShop() = default;

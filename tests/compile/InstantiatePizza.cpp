@@ -2,7 +2,7 @@
 // and boxed. A concrete pizza can be made instead (the shops make them).
 
 #include "NYCheesePizza.h"
-#include "Pizza.h"
+#include "Pizza.h"  // IWYU pragma: keep (the rejected twin names Pizza)
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "NYPizzaShop.h"
 #include "Pizza.h"
-#include "PizzaShop.h"
+#include "PizzaShop.h"  // IWYU pragma: keep (the rejected twin names PizzaShop)
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "FileContents.h"
 
 #include <fstream>
+#include <ios>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 std::string contentsOf(const std::string& path) {

@@ -2,9 +2,12 @@
 
 #include <cstdlib>  // mkstemp
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "FileContents.h"
+#include "FileDescriptor.h"
 #include "SystemCall.h"
 
 TemporaryFile::TemporaryFile()

@@ -1,6 +1,8 @@
 #include "StdoutRecorder.h"
 
+#include <cstddef>
 #include <iostream>
+#include <string>
 
 StdoutRecorder::StdoutRecorder() : replaced_(std::cout.rdbuf(this)) {}
 

@@ -1,11 +1,15 @@
 #include "NaplesPizzaShop.h"
 
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "NaplesCheesePizza.h"
 #include "NaplesClamPizza.h"
 #include "NaplesPepperoniPizza.h"
 #include "NaplesVeggiePizza.h"
+#include "Pizza.h"
 
 const std::vector<std::string>& NaplesPizzaShop::kindsAsked() const {
     return kindsAsked_;
