@@ -10,7 +10,7 @@
 
 namespace {
 
-#if defined(PIZZA_REJECTED_UndeclaredName)
+#ifdef PIZZA_REJECTED_UndeclaredName
 // A name declared nowhere. The compiler echoes the line, and with it the words in its comment.
 [[maybe_unused]] void order(PizzaShop& shop) {
     const std::unique_ptr<Pizza> pizza = cheeseFrom(shop);  // private abstract deleted nodiscard

@@ -2,23 +2,31 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
 #include <spawn.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>  // posix_openpt, grantpt, unlockpt, ptsname
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "FileDescriptor.h"
 #include "SystemCall.h"
+#include "TemporaryFile.h"
 
 // POSIX leaves declaring the environment to the program.
 // NOLINTNEXTLINE(readability-redundant-declaration,cppcoreguidelines-avoid-non-const-global-variables)
@@ -42,7 +50,8 @@ struct Pipe {
 Pipe makePipe() {
     std::array<int, 2> ends{};
     checkedResult(pipe(ends.data()), "pipe");
-    Pipe made{FileDescriptor(ends[0]), FileDescriptor(ends[1])};
+    const auto [readEnd, writeEnd] = ends;
+    Pipe made{FileDescriptor(readEnd), FileDescriptor(writeEnd)};
     made.readEnd.keepFromChildren();
     made.writeEnd.keepFromChildren();
     return made;

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,13 +22,13 @@
 // still runs.
 class ChildProcess {
 public:
-    enum class Input {
+    enum class Input : std::uint8_t {
         Empty,     // at end of input from the start
         Closed,    // no standard input at all
         Pipe,      // fed by writeInputAndClose
         Terminal,  // a pseudo-terminal in canonical mode, as a console: fed by writeInput
     };
-    enum class Output {
+    enum class Output : std::uint8_t {
         File,        // a temporary file, read back by outputFile
         FullDevice,  // /dev/full: every write fails, no space left
         Closed,      // no standard output at all

@@ -1,5 +1,7 @@
 #include "DefaultSigchld.h"
 
+#include <csignal>
+
 #include "SystemCall.h"
 
 DefaultSigchld::DefaultSigchld() {

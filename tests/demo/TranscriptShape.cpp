@@ -1,7 +1,11 @@
 #include "TranscriptShape.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "PizzaLines.h"
 #include "TextLines.h"
