@@ -26,7 +26,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Wine runs every test program and the demo. Its prefix lives in the build tree, never in the
 # home folder. WINEDEBUG keeps Wine's debug messages off standard error, and the overrides keep it
-# from offering to install Mono and Gecko, which nothing here needs.
+# from offering to install Mono and Gecko, which nothing here needs. TMPDIR is the build tree, which
+# always exists, because Wine leaves a folder wine-XXXXXX in it each time it makes a prefix; the
+# Windows programs take their own temporary folder from TEMP, which Wine sets inside the prefix.
 #
 # Wine makes the prefix on its first start, and updates it on the first start after an upgrade of
 # Wine, which takes a few seconds and prints "wine: created the configuration directory ..." or
@@ -39,6 +41,7 @@ if(PIZZA_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         ${CMAKE_COMMAND} -E env
         WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
+        TMPDIR=${CMAKE_BINARY_DIR}
         WINEDEBUG=-all
         WINEDLLOVERRIDES=mscoree,mshtml=
         ${PIZZA_WINE})
