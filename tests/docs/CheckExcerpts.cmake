@@ -4,7 +4,8 @@
 #       [-DEXCERPTS_REQUIRED_IN=<document>[,<document>...]] -P CheckExcerpts.cmake
 #
 # Documents and the files they quote are named relative to SOURCE_DIR. An excerpt is a fenced
-# block whose opening fence stands on the line right after a marker:
+# block whose opening fence stands on the line right after a marker (both may be indented alike,
+# as in an item of a list):
 #
 #   <!-- excerpt: shops/PizzaShop.cpp -->
 #   ```cpp
@@ -23,11 +24,13 @@
 
 cmake_minimum_required(VERSION 3.21)
 
-set(marker_pattern "^\\|<!-- excerpt: (.+) -->$")
+# A block, and its marker, may be indented, as in an item of a list; the block's lines are then
+# compared with the file with that indentation taken off.
+set(marker_pattern "^\\| *<!-- excerpt: (.+) -->$")
 set(elision_pattern "^\\|[ \t]*(// )?\\.\\.\\.$")
 set(sketch_pattern "^\\|// Sketch, not compiled")
-set(not_excerpt_pattern "^\\|<!-- not an excerpt: .+ -->$")
-set(opening_fence_pattern "^\\|(```+)([a-z]*)")
+set(not_excerpt_pattern "^\\| *<!-- not an excerpt: .+ -->$")
+set(opening_fence_pattern "^\\|( *)(```+)([a-z]*)")
 
 # CMake lists are separated by ";", treat "[", "]" and "\\" specially, and lose an empty first
 # element; so each line is stored with those characters replaced and with a "|" in front, and is
@@ -172,7 +175,7 @@ function(check_document document required)
         math(EXPR number "${number} + 1")
         if(in_block)
             # A block ends at a fence of its own length or longer, so a block may show fences.
-            if(line MATCHES "^\\|${fence}`*[ \t]*$")
+            if(line MATCHES "^\\| *${fence}`*[ \t]*$")
                 set(in_block FALSE)
                 if(NOT quoted STREQUAL "")
                     check_excerpt("${document}" ${marker_line} "${quoted}" "${block}"
@@ -185,6 +188,7 @@ function(check_document document required)
                                    "after '<!-- not an excerpt: <why> -->'")
                 endif()
             else()
+                string(REGEX REPLACE "^\\|${indent}" "|" line "${line}")
                 if(NOT block_numbers)
                     set(first_line "${line}")
                 endif()
@@ -192,8 +196,9 @@ function(check_document document required)
                 list(APPEND block_numbers ${number})
             endif()
         elseif(line MATCHES "${opening_fence_pattern}")
-            set(fence "${CMAKE_MATCH_1}")
-            set(language "${CMAKE_MATCH_2}")
+            set(indent "${CMAKE_MATCH_1}")
+            set(fence "${CMAKE_MATCH_2}")
+            set(language "${CMAKE_MATCH_3}")
             set(in_block TRUE)
             set(opening_line ${number})
             set(block "")

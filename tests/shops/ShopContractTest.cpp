@@ -171,7 +171,13 @@ TEST_P(NotAKind, MakesNoPizzaAndPrintsNothing) {
     const std::unique_ptr<PizzaShop> shop = shopUnderTest.open();
     const StdoutRecorder out;
 
-    EXPECT_EQ(shop->orderPizza(std::string(word.text)), nullptr);
+    const std::unique_ptr<Pizza> pizza = shop->orderPizza(std::string(word.text));
+
+    if (pizza != nullptr) {
+        const Pizza& made = *pizza;
+        ADD_FAILURE() << "the shop made a " << typeid(made).name() << " for "
+                      << ::testing::PrintToString(std::string(word.text)) << ", not a kind";
+    }
     EXPECT_EQ(out.written(), "");
     EXPECT_EQ(out.flushCount(), 0U);
 }
