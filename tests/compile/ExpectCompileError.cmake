@@ -10,7 +10,10 @@
 #
 # REASON is looked for in the compiler's error lines only, and there in the message, not in the
 # file name before it: the rest of the build log holds paths, command lines, notes and echoed
-# source lines, where any word can turn up. The source and build folders are taken out of the
+# source lines, where any word can turn up. A match must start in an error's message, but may go
+# on into the notes that the compiler prints for that error, each joined to it by " <note> ": so
+# a reason can say where the deleted function that the error speaks of is declared, where the
+# message itself names no class. The source and build folders are taken out of the
 # lines too, and the build runs in the C locale, so that a translated compiler says what REASON
 # expects. The forms read are those of GCC and Clang, "file:line:column: error: message", and of
 # MSVC, "file(line): error C1234: message", "fatal error" included.
@@ -68,41 +71,90 @@ function(take_out_folders text out_var)
     set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 
-# A ";" in a line stands for this character while the line is an item of a list.
+# While the lines of a log are items of a list, these characters stand for ";", "[" and "]",
+# which would split or join the items.
 string(ASCII 31 semicolon)
+string(ASCII 28 open_bracket)
+string(ASCII 29 close_bracket)
 
-# The error lines of a build log, one list item each, without colours, carriage returns or the
-# project file that MSBuild appends.
-function(error_lines log out_var)
+function(as_printed text out_var)
+    string(REPLACE "${semicolon}" ";" text "${text}")
+    string(REPLACE "${open_bracket}" "[" text "${text}")
+    string(REPLACE "${close_bracket}" "]" text "${text}")
+    set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The start of a diagnostic line: "file:line:column: " (GCC, Clang) or "file(line): " (MSVC).
+set(diagnostic_start "^[^ \t].*(:[0-9]+(:[0-9]+)?|\\([0-9]+(,[0-9]+)?\\) ?): ")
+
+# The errors of a build log, one list item each: the error line, then the note lines that follow
+# it before the next error, each after " <note> ". Colours, carriage returns, the project file
+# that MSBuild appends and the source and build folders are taken out.
+function(errors_of log out_var)
     string(ASCII 27 escape)
     string(REGEX REPLACE "${escape}\\[[0-9;]*[mK]" "" log "${log}")
     string(REPLACE "\r" "" log "${log}")
     string(REPLACE ";" "${semicolon}" log "${log}")
-    string(REGEX MATCHALL "[^\n]*error[^\n]*" candidates "${log}")
-    set(lines "")
-    foreach(line IN LISTS candidates)
-        string(REGEX REPLACE " \\[[^]]*\\.vcxproj\\]$" "" line "${line}")
-        if(line MATCHES "^[ \t]*[^ \t].*:[0-9]+(:[0-9]+)?: (fatal )?error: "
-           OR line MATCHES "^[ \t]*[^ \t].*\\([0-9]+(,[0-9]+)?\\) ?: (fatal )?error C[0-9]+: ")
-            string(STRIP "${line}" line)
-            take_out_folders("${line}" line)
-            list(APPEND lines "${line}")
+    string(REPLACE "[" "${open_bracket}" log "${log}")
+    string(REPLACE "]" "${close_bracket}" log "${log}")
+    string(REPLACE "\n" ";" log_lines "${log}")
+    set(errors "")
+    set(error "")
+    foreach(line IN LISTS log_lines)
+        string(REGEX REPLACE " ${open_bracket}[^${close_bracket}]*\\.vcxproj${close_bracket}$" ""
+               line "${line}")
+        string(STRIP "${line}" line)
+        if(line MATCHES "${diagnostic_start}(fatal )?error( C[0-9]+)?: ")
+            if(NOT error STREQUAL "")
+                list(APPEND errors "${error}")
+            endif()
+            take_out_folders("${line}" error)
+        elseif(NOT error STREQUAL "" AND line MATCHES "${diagnostic_start}note: ")
+            take_out_folders("${line}" note)
+            string(APPEND error " <note> ${note}")
         endif()
     endforeach()
-    set(${out_var} "${lines}" PARENT_SCOPE)
+    if(NOT error STREQUAL "")
+        list(APPEND errors "${error}")
+    endif()
+    set(${out_var} "${errors}" PARENT_SCOPE)
 endfunction()
 
-# The message of an error line from the word "error" on, its MSVC number included.
-function(error_message line out_var)
-    string(REPLACE "${semicolon}" ";" line "${line}")
-    string(REGEX MATCH "(fatal )?error( C[0-9]+)?: .*$" message "${line}")
-    set(${out_var} "${message}" PARENT_SCOPE)
+# An error from the word "error" on, its MSVC number and its notes included, as printed; and
+# how many of its characters are the message, before the notes.
+function(error_text error out_var length_var)
+    as_printed("${error}" error)
+    string(REGEX MATCH "(fatal )?error( C[0-9]+)?: .*$" text "${error}")
+    string(FIND "${text}" " <note> " notes_at)
+    if(notes_at EQUAL -1)
+        string(LENGTH "${text}" notes_at)
+    endif()
+    set(${out_var} "${text}" PARENT_SCOPE)
+    set(${length_var} ${notes_at} PARENT_SCOPE)
 endfunction()
 
-function(indented lines out_var)
-    list(TRANSFORM lines PREPEND "  ")
+# Whether REASON matches the error, starting in its message.
+function(matches_reason error out_var)
+    error_text("${error}" text message_length)
+    set(${out_var} FALSE PARENT_SCOPE)
+    string(REGEX MATCH "${REASON}" found "${text}")
+    if(found STREQUAL "")
+        return()
+    endif()
+    string(FIND "${text}" "${found}" found_at)
+    if(found_at LESS message_length)
+        set(${out_var} TRUE PARENT_SCOPE)
+    endif()
+endfunction()
+
+function(indented errors out_var)
+    set(lines "")
+    foreach(error IN LISTS errors)
+        as_printed("${error}" error)
+        string(REPLACE " <note> " "\n    " error "${error}")
+        list(APPEND lines "  ${error}")
+    endforeach()
     list(JOIN lines "\n" text)
-    string(REPLACE "${semicolon}" ";" text "${text}")
     set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -117,18 +169,19 @@ if(status EQUAL 0)
     fail("${TARGET} compiled, but the compiler must refuse it:\n${output}")
 endif()
 
-error_lines("${output}" lines)
-if(NOT lines)
+errors_of("${output}" errors)
+if(NOT errors)
     fail("${TARGET} did not compile, but the compiler printed no error line. The build "
          "printed:\n${output}")
 endif()
-foreach(line IN LISTS lines)
-    error_message("${line}" message)
-    if(message MATCHES "${REASON}")
-        message(STATUS "${TARGET} is refused as it must be: ${message}")
+foreach(error IN LISTS errors)
+    matches_reason("${error}" matched)
+    if(matched)
+        error_text("${error}" text message_length)
+        message(STATUS "${TARGET} is refused as it must be: ${text}")
         return()
     endif()
 endforeach()
-indented("${lines}" read)
+indented("${errors}" read)
 fail("${TARGET} did not compile, but not for the reason expected (${REASON}). "
      "The compiler's errors:\n${read}")
