@@ -16,9 +16,11 @@
 #   CMakeLists.txt, and is the same for every configuration.
 
 include_guard(GLOBAL)
+include(GlobEscape)
 
 function(pizza_require_every_source_listed library)
-    file(GLOB units CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    pizza_escape_for_glob("${CMAKE_CURRENT_SOURCE_DIR}" folder)
+    file(GLOB units CONFIGURE_DEPENDS "${folder}/*.cpp")
     get_target_property(sources ${library} SOURCES)
     set(listed "")
     foreach(source IN LISTS sources)

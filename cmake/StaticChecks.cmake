@@ -25,11 +25,13 @@ endif()
 set(PIZZA_TOOLS_LLVM_VERSION "${PIZZA_LLVM_VERSION}" CACHE INTERNAL
     "The LLVM release that the cached clang-format and clang-tidy belong to")
 
+include(GlobEscape)
+pizza_escape_for_glob("${PROJECT_SOURCE_DIR}" project_folder)
 file(GLOB_RECURSE PIZZA_SOURCES CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/products/*.h ${PROJECT_SOURCE_DIR}/products/*.cpp
-    ${PROJECT_SOURCE_DIR}/shops/*.h ${PROJECT_SOURCE_DIR}/shops/*.cpp
-    ${PROJECT_SOURCE_DIR}/demo/*.h ${PROJECT_SOURCE_DIR}/demo/*.cpp
-    ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp)
+    "${project_folder}/products/*.h" "${project_folder}/products/*.cpp"
+    "${project_folder}/shops/*.h" "${project_folder}/shops/*.cpp"
+    "${project_folder}/demo/*.h" "${project_folder}/demo/*.cpp"
+    "${project_folder}/tests/*.h" "${project_folder}/tests/*.cpp")
 
 find_program(PIZZA_CLANG_FORMAT NAMES clang-format${PIZZA_LLVM_SUFFIX})
 if(PIZZA_CLANG_FORMAT)
