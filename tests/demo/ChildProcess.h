@@ -64,9 +64,10 @@ public:
     void writeInputAndClose(std::string_view text);
 
     [[nodiscard]] bool isRunning();
-    // Added to the signal number in what waitForExit returns, as shells report a child that a
-    // signal ended.
-    static constexpr int kSignalStatusBase = 128;
+    // Added to the signal number in what waitForExit returns when a signal ended the child. It is
+    // above every exit status (0 to 255), so that a child that calls exit(141) is never taken for
+    // one that SIGPIPE ended, as a shell's "141" would.
+    static constexpr int kSignalStatusBase = 256;
 
     // Waits up to `limit` for the child to end. Returns its exit status, kSignalStatusBase + the
     // signal number when a signal ended it, or -1 when it still runs (the destructor then kills

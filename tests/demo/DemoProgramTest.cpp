@@ -223,6 +223,19 @@ INSTANTIATE_TEST_SUITE_P(DemoProgram, OutputThatFails,
                                            FailingOutput{"Closed", Output::Closed, EBADF, nullptr}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// With standard input closed as well, the read after the prompt fails too, for a reason of its
+// own; the reason reported is still that of the first write that failed.
+TEST(DemoProgram, ReportsWhyTheFirstWriteFailed) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "/dev/full does not exist here";
+    }
+    ChildProcess demo(demoCommand(), Input::Closed, Output::FullDevice);
+
+    EXPECT_EQ(demo.waitForExit(kLimit), 1) << kMinusOneIsStillRunning;
+    EXPECT_EQ(demo.errorOutput(),
+              std::string(kCouldNotWrite) + ": " + std::generic_category().message(ENOSPC) + "\n");
+}
+
 // A reader that has gone ends the demo as it ends any program by default: with SIGPIPE.
 TEST(DemoProgram, EndsBySigpipeWhenItsReaderHasGone) {
     ChildProcess demo(demoCommand(), Input::Empty, Output::BrokenPipe);
@@ -248,6 +261,17 @@ TEST(DemoProgram, ShowsThePromptThenWaitsForALineOfInput) {
         demo.readOutputUntil([](const std::string&) { return false; }, kLimit).text;
     EXPECT_TRUE(isTheTranscript(beforeInput.text + afterInput))
         << "all that came, once the input had come";
+    EXPECT_EQ(demo.errorOutput(), "");
+}
+
+// The wait ends on the first character that comes: the demo reads one, and does not wait for the
+// end of a line where input does not come by the line (the pipe stays open here).
+TEST(DemoProgram, EndsOnTheFirstCharacterOfInput) {
+    ChildProcess demo(demoCommand(), Input::Pipe, Output::File);
+
+    demo.writeInput("x");
+    EXPECT_EQ(demo.waitForExit(kLimit), 0) << kMinusOneIsStillRunning;
+    EXPECT_TRUE(isTheTranscript(demo.outputFile()));
     EXPECT_EQ(demo.errorOutput(), "");
 }
 
