@@ -30,7 +30,9 @@ set(marker_pattern "^\\| *<!-- excerpt: (.+) -->$")
 set(elision_pattern "^\\|[ \t]*(// )?\\.\\.\\.$")
 set(sketch_pattern "^\\|// Sketch, not compiled")
 set(not_excerpt_pattern "^\\| *<!-- not an excerpt: .+ -->$")
-set(opening_fence_pattern "^\\|( *)(```+)([a-z]*)")
+set(opening_fence_pattern "^\\|( *)(```+|~~~+)([A-Za-z0-9+#-]*)")
+# The names of C++ that a fence may give.
+set(cpp_pattern "^(cpp|c\\+\\+|cxx|cc|hpp|h)$")
 
 # CMake lists are separated by ";", treat "[", "]" and "\\" specially, and lose an empty first
 # element; so each line is stored with those characters replaced and with a "|" in front, and is
@@ -181,7 +183,7 @@ function(check_document document required)
                     check_excerpt("${document}" ${marker_line} "${quoted}" "${block}"
                                   "${block_numbers}")
                     math(EXPR excerpt_count "${excerpt_count} + 1")
-                elseif(language STREQUAL "cpp" AND NOT first_line MATCHES "${sketch_pattern}"
+                elseif(language MATCHES "${cpp_pattern}" AND NOT first_line MATCHES "${sketch_pattern}"
                        AND NOT not_excerpt)
                     report_problem("${document}:${opening_line}: a cpp block neither marked as an "
                                    "excerpt, nor starting with '// Sketch, not compiled', nor "
