@@ -5,7 +5,8 @@
 #   Stops configure when a source unit beside the calling CMakeLists.txt is not one of the
 #   library's sources, and names the file and the line to add. Left out, its class would be
 #   declared but never compiled, and only the link would fail, with an "undefined reference to
-#   `vtable for ...'" that points at the header. The folder is read again at every build
+#   `vtable for ...'" that points at the header. A header without a source unit of its name stops
+#   configure too, for the same reason. The folder is read again at every build
 #   (CONFIGURE_DEPENDS), so a new file is checked as soon as it is there.
 #
 # pizza_write_class_list(<test target> <library> <abstract base>)
@@ -19,8 +20,8 @@ include_guard(GLOBAL)
 include(GlobEscape)
 
 function(pizza_require_every_source_listed library)
-    pizza_escape_for_glob("${CMAKE_CURRENT_SOURCE_DIR}" folder)
-    file(GLOB units CONFIGURE_DEPENDS "${folder}/*.cpp")
+    pizza_escape_for_glob("${CMAKE_CURRENT_SOURCE_DIR}" escaped_folder)
+    file(GLOB units CONFIGURE_DEPENDS "${escaped_folder}/*.cpp")
     get_target_property(sources ${library} SOURCES)
     set(listed "")
     foreach(source IN LISTS sources)
@@ -35,6 +36,15 @@ function(pizza_require_every_source_listed library)
             string(APPEND missing "${folder}/${name} is not built: add the line\n"
                                   "      ${name}\n"
                                   "to add_library(${library} ...) in ${folder}/CMakeLists.txt.\n")
+        endif()
+    endforeach()
+    file(GLOB headers CONFIGURE_DEPENDS "${escaped_folder}/*.h")
+    foreach(header IN LISTS headers)
+        get_filename_component(class "${header}" NAME_WE)
+        if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${class}.cpp")
+            string(APPEND missing "${folder}/${class}.h has no source: add ${folder}/${class}.cpp, "
+                                  "and the line\n      ${class}.cpp\nto add_library(${library} ...) "
+                                  "in ${folder}/CMakeLists.txt.\n")
         endif()
     endforeach()
     if(missing)

@@ -126,6 +126,9 @@ TEST(DemoProgram, VisitsTheShopsOfTheStoryInOrder) {
     for (const std::string& opening : openings) {
         told << "\n  " << quoted(opening);
     }
+    if (openings.empty()) {
+        told << " none";
+    }
 
     auto next = openings.begin();
     for (const std::string_view opening : kOpeningLines) {
@@ -165,7 +168,8 @@ TEST(DemoProgram, OpensAndClosesAsWrittenOut) {
     }};
     const std::vector<std::string> lines = linesOf(runToTheEnd(Input::Empty).output);
 
-    ASSERT_GE(lines.size(), kFromTheStart.size() + kFromTheEnd.size());
+    ASSERT_GE(lines.size(), kFromTheStart.size() + kFromTheEnd.size())
+        << "too few lines for the story's opening and closing";
     for (const Landmark& landmark : kFromTheStart) {
         EXPECT_EQ(lines.at(landmark.line - 1), landmark.text) << "line " << landmark.line;
     }
