@@ -8,22 +8,22 @@
 
 set(PIZZA_LLVM_VERSION "" CACHE STRING "LLVM release of clang-format and clang-tidy (empty: any)")
 
+# Each release's tools are cached under names of their own, PIZZA_CLANG_TIDY_22 and so on (without
+# a suffix for the unversioned names), so that a tree reconfigured with another release finds its
+# tools, and a path given for one release (-DPIZZA_CLANG_FORMAT_22=...) stays with it.
 if(PIZZA_LLVM_VERSION)
     set(PIZZA_LLVM_SUFFIX -${PIZZA_LLVM_VERSION})
+    set(release _${PIZZA_LLVM_VERSION})
 else()
     set(PIZZA_LLVM_SUFFIX "")
+    set(release "")
 endif()
-
-# The tools are cached under names that carry no release. A tree reconfigured with another
-# PIZZA_LLVM_VERSION looks them up again, instead of keeping those of the release it had before.
-if(DEFINED CACHE{PIZZA_TOOLS_LLVM_VERSION} AND
-   NOT PIZZA_TOOLS_LLVM_VERSION STREQUAL PIZZA_LLVM_VERSION)
-    unset(PIZZA_CLANG_FORMAT CACHE)
-    unset(PIZZA_CLANG_TIDY CACHE)
-    unset(PIZZA_RUN_CLANG_TIDY CACHE)
-endif()
-set(PIZZA_TOOLS_LLVM_VERSION "${PIZZA_LLVM_VERSION}" CACHE INTERNAL
-    "The LLVM release that the cached clang-format and clang-tidy belong to")
+find_program(PIZZA_CLANG_FORMAT${release} NAMES clang-format${PIZZA_LLVM_SUFFIX})
+find_program(PIZZA_CLANG_TIDY${release} NAMES clang-tidy${PIZZA_LLVM_SUFFIX})
+find_program(PIZZA_RUN_CLANG_TIDY${release} NAMES run-clang-tidy${PIZZA_LLVM_SUFFIX})
+set(clang_format "${PIZZA_CLANG_FORMAT${release}}")
+set(clang_tidy "${PIZZA_CLANG_TIDY${release}}")
+set(run_clang_tidy "${PIZZA_RUN_CLANG_TIDY${release}}")
 
 include(GlobEscape)
 pizza_escape_for_glob("${PROJECT_SOURCE_DIR}" project_folder)
@@ -33,22 +33,19 @@ file(GLOB_RECURSE PIZZA_SOURCES CONFIGURE_DEPENDS
     "${project_folder}/demo/*.h" "${project_folder}/demo/*.cpp"
     "${project_folder}/tests/*.h" "${project_folder}/tests/*.cpp")
 
-find_program(PIZZA_CLANG_FORMAT NAMES clang-format${PIZZA_LLVM_SUFFIX})
-if(PIZZA_CLANG_FORMAT)
+if(clang_format)
     add_custom_target(check-format
-        COMMAND ${PIZZA_CLANG_FORMAT} --version
-        COMMAND ${PIZZA_CLANG_FORMAT} --dry-run --Werror ${PIZZA_SOURCES}
+        COMMAND ${clang_format} --version
+        COMMAND ${clang_format} --dry-run --Werror ${PIZZA_SOURCES}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         COMMENT "Checking the formatting of every source"
         VERBATIM)
 endif()
 
-find_program(PIZZA_CLANG_TIDY NAMES clang-tidy${PIZZA_LLVM_SUFFIX})
-find_program(PIZZA_RUN_CLANG_TIDY NAMES run-clang-tidy${PIZZA_LLVM_SUFFIX})
-if(PIZZA_CLANG_TIDY AND PIZZA_RUN_CLANG_TIDY AND CMAKE_EXPORT_COMPILE_COMMANDS)
+if(clang_tidy AND run_clang_tidy AND CMAKE_EXPORT_COMPILE_COMMANDS)
     add_custom_target(check-tidy
-        COMMAND ${PIZZA_CLANG_TIDY} --version
-        COMMAND ${PIZZA_RUN_CLANG_TIDY} -quiet -clang-tidy-binary ${PIZZA_CLANG_TIDY}
+        COMMAND ${clang_tidy} --version
+        COMMAND ${run_clang_tidy} -quiet -clang-tidy-binary ${clang_tidy}
                 -p ${PROJECT_BINARY_DIR}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         COMMENT "Running clang-tidy over every unit of the compile database"
