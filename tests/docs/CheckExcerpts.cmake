@@ -26,7 +26,7 @@ cmake_minimum_required(VERSION 3.21)
 
 # A block, and its marker, may be indented, as in an item of a list; the block's lines are then
 # compared with the file with that indentation taken off.
-set(marker_pattern "^\\| *<!-- excerpt: (.+) -->$")
+set(marker_pattern "^\\| *<!-- excerpt:(.*)-->$")
 set(elision_pattern "^\\|[ \t]*(// )?\\.\\.\\.$")
 set(sketch_pattern "^\\|// Sketch, not compiled")
 set(not_excerpt_pattern "^\\| *<!-- not an excerpt: .+ -->$")
@@ -212,8 +212,13 @@ function(check_document document required)
                 set(not_excerpt TRUE)
             endif()
             if(previous MATCHES "${marker_pattern}")
-                set(quoted "${CMAKE_MATCH_1}")
+                string(STRIP "${CMAKE_MATCH_1}" quoted)
                 math(EXPR marker_line "${number} - 1")
+                if(quoted STREQUAL "")
+                    report_problem("${document}:${marker_line}: an excerpt marker that names no "
+                                   "file")
+                    set(not_excerpt TRUE)  # reported once, as a marker without a file
+                endif()
             endif()
         elseif(previous MATCHES "${marker_pattern}")
             math(EXPR marker_line "${number} - 1")
