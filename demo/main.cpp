@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "CaliforniaPizzaShop.h"
-#include "ChicagoPizzaShop.h"
-#include "NYPizzaShop.h"
-#include "Pizza.h"
-#include "PizzaShop.h"
+#include "products/Pizza.h"
+#include "shops/CaliforniaPizzaShop.h"
+#include "shops/ChicagoPizzaShop.h"
+#include "shops/NYPizzaShop.h"
+#include "shops/PizzaShop.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CaliforniaCheesePizza.h"
+#include "products/CaliforniaCheesePizza.h"
 
 #include <iostream>
 

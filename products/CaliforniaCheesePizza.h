@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_CALIFORNIA_CHEESE_PIZZA_H
 #define PRODUCTS_CALIFORNIA_CHEESE_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A cheese pizza made the California way.
 class CaliforniaCheesePizza final : public Pizza {

@@ -1,4 +1,4 @@
-#include "CaliforniaClamPizza.h"
+#include "products/CaliforniaClamPizza.h"
 
 #include <iostream>
 

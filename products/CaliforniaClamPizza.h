@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_CALIFORNIA_CLAM_PIZZA_H
 #define PRODUCTS_CALIFORNIA_CLAM_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A clam pizza made the California way.
 class CaliforniaClamPizza final : public Pizza {

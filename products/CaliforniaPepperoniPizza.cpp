@@ -1,4 +1,4 @@
-#include "CaliforniaPepperoniPizza.h"
+#include "products/CaliforniaPepperoniPizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_CALIFORNIA_PEPPERONI_PIZZA_H
 #define PRODUCTS_CALIFORNIA_PEPPERONI_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A pepperoni pizza made the California way.
 class CaliforniaPepperoniPizza final : public Pizza {

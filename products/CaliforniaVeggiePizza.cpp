@@ -1,4 +1,4 @@
-#include "CaliforniaVeggiePizza.h"
+#include "products/CaliforniaVeggiePizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_CALIFORNIA_VEGGIE_PIZZA_H
 #define PRODUCTS_CALIFORNIA_VEGGIE_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A veggie pizza made the California way.
 class CaliforniaVeggiePizza final : public Pizza {

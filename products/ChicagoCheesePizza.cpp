@@ -1,4 +1,4 @@
-#include "ChicagoCheesePizza.h"
+#include "products/ChicagoCheesePizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_CHICAGO_CHEESE_PIZZA_H
 #define PRODUCTS_CHICAGO_CHEESE_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A cheese pizza made the Chicago way.
 class ChicagoCheesePizza final : public Pizza {

@@ -1,4 +1,4 @@
-#include "ChicagoClamPizza.h"
+#include "products/ChicagoClamPizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_CHICAGO_CLAM_PIZZA_H
 #define PRODUCTS_CHICAGO_CLAM_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A clam pizza made the Chicago way.
 class ChicagoClamPizza final : public Pizza {

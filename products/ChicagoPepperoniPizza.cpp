@@ -1,4 +1,4 @@
-#include "ChicagoPepperoniPizza.h"
+#include "products/ChicagoPepperoniPizza.h"
 
 #include <iostream>
 

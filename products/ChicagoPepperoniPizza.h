@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_CHICAGO_PEPPERONI_PIZZA_H
 #define PRODUCTS_CHICAGO_PEPPERONI_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A pepperoni pizza made the Chicago way.
 class ChicagoPepperoniPizza final : public Pizza {

@@ -1,4 +1,4 @@
-#include "ChicagoVeggiePizza.h"
+#include "products/ChicagoVeggiePizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_CHICAGO_VEGGIE_PIZZA_H
 #define PRODUCTS_CHICAGO_VEGGIE_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A veggie pizza made the Chicago way.
 class ChicagoVeggiePizza final : public Pizza {

@@ -1,4 +1,4 @@
-#include "NYCheesePizza.h"
+#include "products/NYCheesePizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_NY_CHEESE_PIZZA_H
 #define PRODUCTS_NY_CHEESE_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A cheese pizza made the New York way.
 class NYCheesePizza final : public Pizza {

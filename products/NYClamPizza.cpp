@@ -1,4 +1,4 @@
-#include "NYClamPizza.h"
+#include "products/NYClamPizza.h"
 
 #include <iostream>
 

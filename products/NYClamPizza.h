@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_NY_CLAM_PIZZA_H
 #define PRODUCTS_NY_CLAM_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A clam pizza made the New York way.
 class NYClamPizza final : public Pizza {

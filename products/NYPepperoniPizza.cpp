@@ -1,4 +1,4 @@
-#include "NYPepperoniPizza.h"
+#include "products/NYPepperoniPizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_NY_PEPPERONI_PIZZA_H
 #define PRODUCTS_NY_PEPPERONI_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A pepperoni pizza made the New York way.
 class NYPepperoniPizza final : public Pizza {

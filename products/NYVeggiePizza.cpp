@@ -1,4 +1,4 @@
-#include "NYVeggiePizza.h"
+#include "products/NYVeggiePizza.h"
 
 #include <iostream>
 

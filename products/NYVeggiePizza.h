@@ -1,7 +1,7 @@
 #ifndef PRODUCTS_NY_VEGGIE_PIZZA_H
 #define PRODUCTS_NY_VEGGIE_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A veggie pizza made the New York way.
 class NYVeggiePizza final : public Pizza {

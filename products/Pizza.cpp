@@ -1,4 +1,4 @@
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // Defined here, out of line, so that the vtable of Pizza is emitted in this one unit.
 Pizza::~Pizza() = default;

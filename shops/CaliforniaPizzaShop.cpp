@@ -1,13 +1,13 @@
-#include "CaliforniaPizzaShop.h"
+#include "shops/CaliforniaPizzaShop.h"
 
 #include <memory>
 #include <string>
 
-#include "CaliforniaCheesePizza.h"
-#include "CaliforniaClamPizza.h"
-#include "CaliforniaPepperoniPizza.h"
-#include "CaliforniaVeggiePizza.h"
-#include "Pizza.h"
+#include "products/CaliforniaCheesePizza.h"
+#include "products/CaliforniaClamPizza.h"
+#include "products/CaliforniaPepperoniPizza.h"
+#include "products/CaliforniaVeggiePizza.h"
+#include "products/Pizza.h"
 
 // Only the four kinds, spelled exactly, make a pizza: case counts and spaces are not trimmed.
 std::unique_ptr<Pizza> CaliforniaPizzaShop::createPizza(std::string kind) {

@@ -1,13 +1,13 @@
-#include "ChicagoPizzaShop.h"
+#include "shops/ChicagoPizzaShop.h"
 
 #include <memory>
 #include <string>
 
-#include "ChicagoCheesePizza.h"
-#include "ChicagoClamPizza.h"
-#include "ChicagoPepperoniPizza.h"
-#include "ChicagoVeggiePizza.h"
-#include "Pizza.h"
+#include "products/ChicagoCheesePizza.h"
+#include "products/ChicagoClamPizza.h"
+#include "products/ChicagoPepperoniPizza.h"
+#include "products/ChicagoVeggiePizza.h"
+#include "products/Pizza.h"
 
 // Only the four kinds, spelled exactly, make a pizza: case counts and spaces are not trimmed.
 std::unique_ptr<Pizza> ChicagoPizzaShop::createPizza(std::string kind) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Pizza.h"
-#include "PizzaShop.h"
+#include "products/Pizza.h"
+#include "shops/PizzaShop.h"
 
 // A shop that makes every kind the Chicago way.
 class ChicagoPizzaShop final : public PizzaShop {

@@ -1,13 +1,13 @@
-#include "NYPizzaShop.h"
+#include "shops/NYPizzaShop.h"
 
 #include <memory>
 #include <string>
 
-#include "NYCheesePizza.h"
-#include "NYClamPizza.h"
-#include "NYPepperoniPizza.h"
-#include "NYVeggiePizza.h"
-#include "Pizza.h"
+#include "products/NYCheesePizza.h"
+#include "products/NYClamPizza.h"
+#include "products/NYPepperoniPizza.h"
+#include "products/NYVeggiePizza.h"
+#include "products/Pizza.h"
 
 // Only the four kinds, spelled exactly, make a pizza: case counts and spaces are not trimmed.
 std::unique_ptr<Pizza> NYPizzaShop::createPizza(std::string kind) {

@@ -1,10 +1,10 @@
-#include "PizzaShop.h"
+#include "shops/PizzaShop.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // Defined here, out of line, so that the vtable of PizzaShop is emitted in this one unit.
 PizzaShop::~PizzaShop() = default;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // The creator of the factory method. Every shop orders pizzas the same way, through the
 // non-virtual orderPizza; what differs from region to region is only which pizza the private

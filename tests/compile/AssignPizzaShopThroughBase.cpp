@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "PizzaShop.h"
+#include "shops/PizzaShop.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 namespace {
 

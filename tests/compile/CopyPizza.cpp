@@ -1,6 +1,6 @@
 // Pizzas are not copied: every pizza is a new one that its shop makes. Referring to one is fine.
 
-#include "NYCheesePizza.h"
+#include "products/NYCheesePizza.h"
 
 namespace {
 

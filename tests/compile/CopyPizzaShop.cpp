@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "NYPizzaShop.h"
-#include "Pizza.h"
+#include "products/Pizza.h"
+#include "shops/NYPizzaShop.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "Pizza.h"
-#include "PizzaShop.h"
+#include "products/Pizza.h"
+#include "shops/PizzaShop.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Pizza.h"
-#include "PizzaShop.h"
+#include "products/Pizza.h"
+#include "shops/PizzaShop.h"
 
 namespace {
 

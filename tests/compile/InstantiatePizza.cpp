@@ -1,8 +1,8 @@
 // Pizza is abstract: only a pizza of some region and kind knows how it is prepared, baked, cut
 // and boxed. A concrete pizza can be made instead (the shops make them).
 
-#include "NYCheesePizza.h"
-#include "Pizza.h"  // IWYU pragma: keep (the rejected twin names Pizza)
+#include "products/NYCheesePizza.h"
+#include "products/Pizza.h"  // IWYU pragma: keep (the rejected twin names Pizza)
 
 namespace {
 

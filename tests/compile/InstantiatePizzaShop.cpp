@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "NYPizzaShop.h"
-#include "Pizza.h"
-#include "PizzaShop.h"  // IWYU pragma: keep (the rejected twin names PizzaShop)
+#include "products/Pizza.h"
+#include "shops/NYPizzaShop.h"
+#include "shops/PizzaShop.h"  // IWYU pragma: keep (the rejected twin names PizzaShop)
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "Pizza.h"
-#include "PizzaShop.h"
+#include "products/Pizza.h"
+#include "shops/PizzaShop.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "tests/demo/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -24,9 +24,9 @@
 #include <utility>
 #include <vector>
 
-#include "FileDescriptor.h"
-#include "SystemCall.h"
-#include "TemporaryFile.h"
+#include "tests/demo/FileDescriptor.h"
+#include "tests/demo/SystemCall.h"
+#include "tests/demo/TemporaryFile.h"
 
 // POSIX leaves declaring the environment to the program.
 // NOLINTNEXTLINE(readability-redundant-declaration,cppcoreguidelines-avoid-non-const-global-variables)

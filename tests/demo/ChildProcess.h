@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "DefaultSigchld.h"
-#include "FileDescriptor.h"
-#include "TemporaryFile.h"
+#include "tests/demo/DefaultSigchld.h"
+#include "tests/demo/FileDescriptor.h"
+#include "tests/demo/TemporaryFile.h"
 
 // A program started as a child process with its standard input and output set up the way a
 // test needs them; its standard error always goes to a temporary file. Every descriptor and

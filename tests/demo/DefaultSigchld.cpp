@@ -1,8 +1,8 @@
-#include "DefaultSigchld.h"
+#include "tests/demo/DefaultSigchld.h"
 
 #include <csignal>
 
-#include "SystemCall.h"
+#include "tests/demo/SystemCall.h"
 
 DefaultSigchld::DefaultSigchld() {
     SignalAction byDefault{};

@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "FileContents.h"
-#include "TemporaryFile.h"
-#include "TextLines.h"
-#include "TranscriptShape.h"
+#include "tests/demo/ChildProcess.h"
+#include "tests/demo/FileContents.h"
+#include "tests/demo/TemporaryFile.h"
+#include "tests/demo/TextLines.h"
+#include "tests/demo/TranscriptShape.h"
 
 // The demo program run as a user runs it, as a separate process, in the ways that need POSIX
 // process calls, devices or tools. The checks that need only CMake are in CheckTranscript.cmake.

@@ -1,4 +1,4 @@
-#include "FileContents.h"
+#include "tests/demo/FileContents.h"
 
 #include <fstream>
 #include <ios>

@@ -1,11 +1,11 @@
-#include "FileDescriptor.h"
+#include "tests/demo/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <utility>
 
-#include "SystemCall.h"
+#include "tests/demo/SystemCall.h"
 
 FileDescriptor::FileDescriptor(int descriptor) : descriptor_(descriptor) {}
 

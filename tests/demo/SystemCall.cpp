@@ -1,4 +1,4 @@
-#include "SystemCall.h"
+#include "tests/demo/SystemCall.h"
 
 #include <cerrno>
 #include <system_error>

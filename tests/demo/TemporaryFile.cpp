@@ -1,4 +1,4 @@
-#include "TemporaryFile.h"
+#include "tests/demo/TemporaryFile.h"
 
 #include <cstdlib>  // mkstemp
 #include <filesystem>
@@ -6,9 +6,9 @@
 #include <system_error>
 #include <utility>
 
-#include "FileContents.h"
-#include "FileDescriptor.h"
-#include "SystemCall.h"
+#include "tests/demo/FileContents.h"
+#include "tests/demo/FileDescriptor.h"
+#include "tests/demo/SystemCall.h"
 
 TemporaryFile::TemporaryFile()
     : path_((std::filesystem::temp_directory_path() / "pizza-demo-XXXXXX").string()) {

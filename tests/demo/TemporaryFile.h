@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "FileDescriptor.h"
+#include "tests/demo/FileDescriptor.h"
 
 // A new, empty file in the temporary folder, with a name that no other run has (mkstemp), open
 // for reading and writing, and removed when it goes. Two test runs at once never share one, and

@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "tests/demo/TextLines.h"
 
 #include <algorithm>
 #include <array>

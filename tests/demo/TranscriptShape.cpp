@@ -1,4 +1,4 @@
-#include "TranscriptShape.h"
+#include "tests/demo/TranscriptShape.h"
 
 #include <array>
 #include <cstddef>
@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "PizzaLines.h"
-#include "TextLines.h"
+#include "tests/demo/TextLines.h"
+#include "tests/support/PizzaLines.h"
 
 namespace {
 

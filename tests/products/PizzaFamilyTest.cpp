@@ -9,22 +9,22 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "CaliforniaCheesePizza.h"
-#include "CaliforniaClamPizza.h"
-#include "CaliforniaPepperoniPizza.h"
-#include "CaliforniaVeggiePizza.h"
-#include "ChicagoCheesePizza.h"
-#include "ChicagoClamPizza.h"
-#include "ChicagoPepperoniPizza.h"
-#include "ChicagoVeggiePizza.h"
-#include "NYCheesePizza.h"
-#include "NYClamPizza.h"
-#include "NYPepperoniPizza.h"
-#include "NYVeggiePizza.h"
-#include "Pizza.h"
-#include "PizzaLines.h"
-#include "ProductsLibrary.h"
-#include "StdoutRecorder.h"
+#include "products/CaliforniaCheesePizza.h"
+#include "products/CaliforniaClamPizza.h"
+#include "products/CaliforniaPepperoniPizza.h"
+#include "products/CaliforniaVeggiePizza.h"
+#include "products/ChicagoCheesePizza.h"
+#include "products/ChicagoClamPizza.h"
+#include "products/ChicagoPepperoniPizza.h"
+#include "products/ChicagoVeggiePizza.h"
+#include "products/NYCheesePizza.h"
+#include "products/NYClamPizza.h"
+#include "products/NYPepperoniPizza.h"
+#include "products/NYVeggiePizza.h"
+#include "products/Pizza.h"
+#include "tests/products/ProductsLibrary.h"
+#include "tests/support/PizzaLines.h"
+#include "tests/support/StdoutRecorder.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "NaplesPizzaShop.h"
-#include "Pizza.h"
-#include "PizzaLines.h"
-#include "PizzaShop.h"
-#include "StdoutRecorder.h"
+#include "products/Pizza.h"
+#include "shops/PizzaShop.h"
+#include "tests/shops/naples/NaplesPizzaShop.h"
+#include "tests/support/PizzaLines.h"
+#include "tests/support/StdoutRecorder.h"
 
 // The one ordering procedure that every shop follows, seen through the Naples shop, which
 // remembers what it was asked for, and its pizzas, which print their steps as every pizza does.

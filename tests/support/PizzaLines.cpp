@@ -1,4 +1,4 @@
-#include "PizzaLines.h"
+#include "tests/support/PizzaLines.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "StdoutRecorder.h"
+#include "tests/support/StdoutRecorder.h"
 
 #include <cstddef>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "NaplesCheesePizza.h"
+#include "tests/shops/naples/NaplesCheesePizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef TESTS_SHOPS_NAPLES_NAPLES_CHEESE_PIZZA_H
 #define TESTS_SHOPS_NAPLES_NAPLES_CHEESE_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A cheese pizza made the Naples way.
 class NaplesCheesePizza final : public Pizza {

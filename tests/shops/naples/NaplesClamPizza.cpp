@@ -1,4 +1,4 @@
-#include "NaplesClamPizza.h"
+#include "tests/shops/naples/NaplesClamPizza.h"
 
 #include <iostream>
 

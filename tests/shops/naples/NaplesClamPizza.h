@@ -1,7 +1,7 @@
 #ifndef TESTS_SHOPS_NAPLES_NAPLES_CLAM_PIZZA_H
 #define TESTS_SHOPS_NAPLES_NAPLES_CLAM_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A clam pizza made the Naples way.
 class NaplesClamPizza final : public Pizza {

@@ -1,4 +1,4 @@
-#include "NaplesPepperoniPizza.h"
+#include "tests/shops/naples/NaplesPepperoniPizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef TESTS_SHOPS_NAPLES_NAPLES_PEPPERONI_PIZZA_H
 #define TESTS_SHOPS_NAPLES_NAPLES_PEPPERONI_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A pepperoni pizza made the Naples way.
 class NaplesPepperoniPizza final : public Pizza {

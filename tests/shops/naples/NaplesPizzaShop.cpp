@@ -1,15 +1,15 @@
-#include "NaplesPizzaShop.h"
+#include "tests/shops/naples/NaplesPizzaShop.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "NaplesCheesePizza.h"
-#include "NaplesClamPizza.h"
-#include "NaplesPepperoniPizza.h"
-#include "NaplesVeggiePizza.h"
-#include "Pizza.h"
+#include "products/Pizza.h"
+#include "tests/shops/naples/NaplesCheesePizza.h"
+#include "tests/shops/naples/NaplesClamPizza.h"
+#include "tests/shops/naples/NaplesPepperoniPizza.h"
+#include "tests/shops/naples/NaplesVeggiePizza.h"
 
 const std::vector<std::string>& NaplesPizzaShop::kindsAsked() const {
     return kindsAsked_;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Pizza.h"
-#include "PizzaShop.h"
+#include "products/Pizza.h"
+#include "shops/PizzaShop.h"
 
 // A region that the library has never heard of, added outside it the way a user adds one:
 // PizzaShop and Pizza are not touched. It makes every kind the Naples way, like the regional

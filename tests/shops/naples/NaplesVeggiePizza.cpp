@@ -1,4 +1,4 @@
-#include "NaplesVeggiePizza.h"
+#include "tests/shops/naples/NaplesVeggiePizza.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #ifndef TESTS_SHOPS_NAPLES_NAPLES_VEGGIE_PIZZA_H
 #define TESTS_SHOPS_NAPLES_NAPLES_VEGGIE_PIZZA_H
 
-#include "Pizza.h"
+#include "products/Pizza.h"
 
 // A veggie pizza made the Naples way.
 class NaplesVeggiePizza final : public Pizza {
