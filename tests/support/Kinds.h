@@ -1,0 +1,13 @@
+#ifndef TESTS_SUPPORT_KINDS_H
+#define TESTS_SUPPORT_KINDS_H
+
+#include <array>
+#include <string_view>
+
+// The kinds that every shop makes, as they are ordered and printed, in the order of the story.
+// This is the one list of kinds in the tests: a new kind is one more word here. Every shop under
+// contract is then held to make it, and the story's shape and the pizza classes' names follow.
+// In a class name the kind starts with a capital: "clam" is made by ChicagoClamPizza.
+inline constexpr std::array<std::string_view, 4> kKinds{"cheese", "clam", "pepperoni", "veggie"};
+
+#endif  // TESTS_SUPPORT_KINDS_H
