@@ -8,6 +8,11 @@
 // This is the one list of kinds in the tests: a new kind is one more word here. Every shop under
 // contract is then held to make it, and the story's shape and the pizza classes' names follow.
 // In a class name the kind starts with a capital: "clam" is made by ChicagoClamPizza.
-inline constexpr std::array<std::string_view, 4> kKinds{"cheese", "clam", "pepperoni", "veggie"};
+inline constexpr std::array kKinds{
+    std::string_view("cheese"),
+    std::string_view("clam"),
+    std::string_view("pepperoni"),
+    std::string_view("veggie"),
+};
 
 #endif  // TESTS_SUPPORT_KINDS_H
