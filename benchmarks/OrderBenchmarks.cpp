@@ -1,0 +1,101 @@
+// What one order of a Chicago clam pizza costs, made in three ways: through a shop's ordering
+// procedure (the factory method), directly as the concrete class, and by the simple factory.
+// Each then runs the pizza's four steps, whose lines go to a stream that discards them. For
+// reference, the cost of writing one step line: to that stream, and to the null device, which
+// takes a real write to the system on every flush.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "benchmarks/DiscardedStdout.h"
+#include "products/ChicagoClamPizza.h"
+#include "products/Pizza.h"
+#include "shops/ChicagoPizzaShop.h"
+#include "shops/PizzaShop.h"
+#include "simple-factory/MakePizza.h"
+
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kNullDevice = "NUL";
+#else
+constexpr const char* kNullDevice = "/dev/null";
+#endif
+
+// What orderPizza does after createPizza, here on the pizza's own type: on a ChicagoClamPizza,
+// a final class, the steps are called directly; on a Pizza, through its virtual functions.
+template <typename AnyPizza>
+void runTheFourSteps(AnyPizza& pizza) {
+    pizza.prepare();
+    pizza.bake();
+    pizza.cut();
+    pizza.box();
+}
+
+// The factory method: a heap allocation, the virtual createPizza and four virtual steps.
+void orderThroughPizzaShop(benchmark::State& state) {
+    const std::unique_ptr<PizzaShop> shop = std::make_unique<ChicagoPizzaShop>();
+    const DiscardedStdout discarded;
+    for ([[maybe_unused]] auto _ : state) {
+        const std::unique_ptr<Pizza> pizza = shop->orderPizza("clam");
+        benchmark::DoNotOptimize(pizza.get());
+    }
+}
+
+// No choice at all: the class is named here, and its steps are called without dispatch.
+void makeConcretePizzaDirectly(benchmark::State& state) {
+    const DiscardedStdout discarded;
+    for ([[maybe_unused]] auto _ : state) {
+        const auto pizza = std::make_unique<ChicagoClamPizza>();
+        runTheFourSteps(*pizza);
+        benchmark::DoNotOptimize(pizza.get());
+    }
+}
+
+// The simple factory: string tests to pick the class, then four virtual steps.
+void makePizzaBySimpleFactory(benchmark::State& state) {
+    const DiscardedStdout discarded;
+    for ([[maybe_unused]] auto _ : state) {
+        const std::unique_ptr<Pizza> pizza = makePizza("Chicago", "clam");
+        runTheFourSteps(*pizza);
+        benchmark::DoNotOptimize(pizza.get());
+    }
+}
+
+// One step line as a pizza writes it, ended and flushed with std::endl.
+void writeStepLine(std::ostream& out) {
+    out << "\tCuting the Chicago clam pizza." << std::endl;
+}
+
+void stepLineToDiscardingStream(benchmark::State& state) {
+    const DiscardedStdout discarded;
+    for ([[maybe_unused]] auto _ : state) {
+        writeStepLine(std::cout);
+        benchmark::DoNotOptimize(std::cout.good());
+    }
+}
+
+void stepLineToNullDevice(benchmark::State& state) {
+    std::ofstream nullDevice(kNullDevice);
+    if (!nullDevice) {
+        state.SkipWithError("the null device could not be opened");  // and the loop does not run
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        writeStepLine(nullDevice);
+        benchmark::DoNotOptimize(nullDevice.good());
+    }
+}
+
+// In this order in the report.
+BENCHMARK(orderThroughPizzaShop);
+BENCHMARK(makeConcretePizzaDirectly);
+BENCHMARK(makePizzaBySimpleFactory);
+BENCHMARK(stepLineToDiscardingStream);
+BENCHMARK(stepLineToNullDevice);
+
+}  // namespace
+
+BENCHMARK_MAIN();
