@@ -89,13 +89,24 @@ void stepLineToNullDevice(benchmark::State& state) {
     }
 }
 
-// In this order in the report.
-BENCHMARK(orderThroughPizzaShop);
-BENCHMARK(makeConcretePizzaDirectly);
-BENCHMARK(makePizzaBySimpleFactory);
-BENCHMARK(stepLineToDiscardingStream);
-BENCHMARK(stepLineToNullDevice);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Registered in the order of the report. The registry owns what it is given, which the
+    // static analyzer of LLVM 14 takes for a leak.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+    benchmark::RegisterBenchmark("orderThroughPizzaShop", orderThroughPizzaShop);
+    benchmark::RegisterBenchmark("makeConcretePizzaDirectly", makeConcretePizzaDirectly);
+    benchmark::RegisterBenchmark("makePizzaBySimpleFactory", makePizzaBySimpleFactory);
+    benchmark::RegisterBenchmark("stepLineToDiscardingStream", stepLineToDiscardingStream);
+    benchmark::RegisterBenchmark("stepLineToNullDevice", stepLineToNullDevice);
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
