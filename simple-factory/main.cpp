@@ -23,13 +23,18 @@ struct Visit {
     std::string_view region;  // as the pizzas print it, and as makePizza knows it
 };
 
-constexpr std::array<Visit, 3> kVisits{{
-    {"Tobrin", "New York"},
-    {"Quenlia", "Chicago"},
-    {"Fidoro", "California"},
-}};
+constexpr std::array kVisits{
+    Visit{"Tobrin", "New York"},
+    Visit{"Quenlia", "Chicago"},
+    Visit{"Fidoro", "California"},
+};
 
-constexpr std::array<std::string_view, 4> kKinds{"cheese", "clam", "pepperoni", "veggie"};
+constexpr std::array kKinds{
+    std::string_view("cheese"),
+    std::string_view("clam"),
+    std::string_view("pepperoni"),
+    std::string_view("veggie"),
+};
 
 // Every pizza is kept until the script ends, as the demo keeps its own.
 struct Story {
