@@ -117,6 +117,15 @@ Stream makeTerminal() {
     return {std::move(terminal), std::move(master)};
 }
 
+// Standard error goes to a pipe, whose end here reads without waiting.
+Stream setUpErrors(FileActions& actions) {
+    Stream stream = childWritesTo(makePipe());
+    duplicate(actions, stream.childEnd.get(), STDERR_FILENO);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic by definition
+    checkedResult(fcntl(stream.parentEnd.get(), F_SETFL, O_NONBLOCK), "fcntl");
+    return stream;
+}
+
 Stream setUpInput(FileActions& actions, ChildProcess::Input input) {
     switch (input) {
         case ChildProcess::Input::Empty:
@@ -253,13 +262,14 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, Input input,
 
     Stream in = setUpInput(actions, input);
     Stream out = setUpOutput(actions, output, outputFile_);
-    duplicate(actions, errorFile_.descriptor(), STDERR_FILENO);
+    Stream errors = setUpErrors(actions);
     pid_ = spawn(command, actions);
 
     // The parent keeps only its own ends of the pipes: the child's ends, which the child has
-    // copies of now, are closed as `in` and `out` go. Nothing here throws once the child runs.
+    // copies of now, are closed as the streams go. Nothing here throws once the child runs.
     input_ = std::move(in.parentEnd);
     output_ = std::move(out.parentEnd);
+    errorPipe_ = std::move(errors.parentEnd);
 }
 
 ChildProcess::~ChildProcess() {
@@ -308,8 +318,23 @@ std::string ChildProcess::outputFile() const {
     return outputFile_->contents();
 }
 
-std::string ChildProcess::errorOutput() const {
-    return errorFile_.contents();
+std::string ChildProcess::errorOutput() {
+    readErrorsSoFar();
+    return errors_;
+}
+
+void ChildProcess::readErrorsSoFar() {
+    std::array<char, kReadChunkSize> chunk{};
+    while (true) {
+        const ssize_t count = ::read(errorPipe_.get(), chunk.data(), chunk.size());
+        if (count > 0) {
+            errors_.append(chunk.data(), static_cast<std::size_t>(count));
+        } else if (count == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
+            return;  // the child has closed it, or nothing more has come yet
+        } else if (errno != EINTR) {
+            throwCallFailed("read", errno);
+        }
+    }
 }
 
 void ChildProcess::writeInput(std::string_view text) {
@@ -336,6 +361,7 @@ bool ChildProcess::isRunning() {
 int ChildProcess::waitForExit(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (isRunning()) {
+        readErrorsSoFar();
         if (std::chrono::steady_clock::now() >= deadline) {
             return -1;  // the destructor kills it
         }

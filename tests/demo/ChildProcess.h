@@ -16,10 +16,11 @@
 #include "tests/demo/TemporaryFile.h"
 
 // A program started as a child process with its standard input and output set up the way a
-// test needs them; its standard error always goes to a temporary file. Every descriptor and
-// file is held by an owner that releases it on every path; every call that can fail is checked,
-// and a failure throws, naming the call and the reason. The destructor kills the child if it
-// still runs.
+// test needs them; its standard error always goes to a pipe that this side reads, never to a
+// regular file, so that a limit on the size of the files that the child writes spares it. Every
+// descriptor and file is held by an owner that releases it on every path; every call that can fail
+// is checked, and a failure throws, naming the call and the reason. The destructor kills the child
+// if it still runs.
 class ChildProcess {
 public:
     enum class Input : std::uint8_t {
@@ -54,8 +55,8 @@ public:
                                std::chrono::milliseconds limit);
     // Output::File: what the child has written.
     [[nodiscard]] std::string outputFile() const;
-    // What the child has written to standard error.
-    [[nodiscard]] std::string errorOutput() const;
+    // What the child has written to standard error so far.
+    [[nodiscard]] std::string errorOutput();
     // Input::Pipe or Input::Terminal: writes `text` to the child's standard input, as typed.
     // Throws if the child has closed it first (EPIPE), without a SIGPIPE reaching the test
     // process.
@@ -69,7 +70,8 @@ public:
     // one that SIGPIPE ended, as a shell's "141" would.
     static constexpr int kSignalStatusBase = 256;
 
-    // Waits up to `limit` for the child to end. Returns its exit status, kSignalStatusBase + the
+    // Waits up to `limit` for the child to end, reading its standard error meanwhile, so that the
+    // child never waits for room in that pipe. Returns its exit status, kSignalStatusBase + the
     // signal number when a signal ended it, or -1 when it still runs (the destructor then kills
     // it).
     int waitForExit(std::chrono::milliseconds limit);
@@ -82,7 +84,10 @@ private:
     FileDescriptor input_;   // Input::Pipe: the end the test writes to; Terminal: the master
     FileDescriptor output_;  // Output::Pipe: the end the test reads from
     std::optional<TemporaryFile> outputFile_;
-    TemporaryFile errorFile_;
+    FileDescriptor errorPipe_;  // the end the test reads from, which never blocks
+    std::string errors_;        // read from errorPipe_ so far
+
+    void readErrorsSoFar();
 };
 
 #endif  // TESTS_DEMO_CHILD_PROCESS_H

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <cstddef>
 #include <filesystem>
-#include <iomanip>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -65,7 +65,12 @@ const std::string& expectedTranscript() {
 }
 
 ::testing::AssertionResult isTheTranscript(std::string_view output) {
-    return sameText(expectedTranscript(), output) << ", against transcript.txt";
+    return sameText(expectedTranscript(), output) << ", against tests/demo/transcript.txt";
+}
+
+::testing::AssertionResult isTheStartOfTheTranscript(std::size_t bytes, std::string_view output) {
+    return sameText(expectedTranscript().substr(0, bytes), output)
+           << ", against the first " << bytes << " bytes of tests/demo/transcript.txt";
 }
 
 struct Finished {
@@ -105,26 +110,35 @@ ChildProcess::OutputRead readWhileItCanBeTheTranscript(ChildProcess& demo) {
 
 // ----- The story -----
 
-// Every visit is whole and the story closes as it should; nothing here counts the visits, so a
-// visit added to the story changes none of it.
+::testing::AssertionResult hasTheShapeOfTheStory(std::string_view output) {
+    const std::string departure = departureFromTheStory(output);
+    if (departure.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the demo's output departs from the story at " << departure;
+}
+
+// Every visit is whole and the story closes as it should; nothing here counts the visits or the
+// kinds, so a visit or a kind added to the story and to kKinds changes none of it.
 TEST(DemoProgram, TellsEveryVisitWholeThenTheClosingLineAndThePrompt) {
     const Finished run = runToTheEnd(Input::Empty);
 
-    EXPECT_TRUE(sameText(transcriptOfVisits(openingLinesOf(run.output)), run.output));
-    EXPECT_TRUE(isTheTranscript(run.output)) << "transcript.txt must be what the demo prints";
+    EXPECT_TRUE(hasTheShapeOfTheStory(run.output));
+    EXPECT_TRUE(isTheTranscript(run.output));
 }
 
 // The three shops of the story, in this order; a visit added to it may come between or after.
 TEST(DemoProgram, VisitsTheShopsOfTheStoryInOrder) {
-    constexpr std::array<std::string_view, 3> kOpeningLines{
-        "Tobrin walks into a New York Pizza Shop to order some pizzas.",
-        "Quenlia walks into a Chicago Pizza Shop to order some pizzas.",
-        "Fidoro walks into a California Pizza Shop to order some pizzas.",
+    constexpr std::array kOpeningLines{
+        std::string_view("Tobrin walks into a New York Pizza Shop to order some pizzas."),
+        std::string_view("Quenlia walks into a Chicago Pizza Shop to order some pizzas."),
+        std::string_view("Fidoro walks into a California Pizza Shop to order some pizzas."),
     };
     const std::vector<std::string> openings = openingLinesOf(runToTheEnd(Input::Empty).output);
     std::ostringstream told;
     for (const std::string& opening : openings) {
-        told << "\n  " << quoted(opening);
+        told << "\n  " << escapedInQuotes(opening);
     }
     if (openings.empty()) {
         told << " none";
@@ -134,49 +148,82 @@ TEST(DemoProgram, VisitsTheShopsOfTheStoryInOrder) {
     for (const std::string_view opening : kOpeningLines) {
         next = std::find(next, openings.end(), opening);
         ASSERT_TRUE(next != openings.end())
-            << quoted(opening) << " is missing or out of order; the visits told:" << told.str();
+            << escapedInQuotes(opening)
+            << " is missing or out of order in demo/main.cpp; the visits told:" << told.str();
         ++next;
     }
 }
 
 // Written out literally, so that a mistake in composing the story or in transcript.txt does not
-// hide one in the program: the first visit counted from the start, the closing from the end.
-TEST(DemoProgram, OpensAndClosesAsWrittenOut) {
-    struct Landmark {
-        std::size_t line;  // from 1
-        std::string_view text;
-    };
-    constexpr std::array<Landmark, 7> kFromTheStart{{
-        {1, "Tobrin walks into a New York Pizza Shop to order some pizzas."},
-        {2, "   I'd like a cheese pizza"},
-        {5, "\tCuting the New York cheese pizza."},
-        {7, "   I'd like a clam pizza"},
-        {21, "\tBoxing the New York veggie pizza."},
-        {22, ""},
-        {23, ""},
-    }};
-    // The last line is the prompt, which follows the last newline.
-    constexpr std::array<Landmark, 8> kFromTheEnd{{
-        {1, "Press enter to end this demonstation..."},
-        {2, ""},
-        {3, ""},
-        {4, "Its pizza party time....... "},
-        {5, ""},
-        {6, ""},
-        {7, ""},
-        {8, ""},
-    }};
-    const std::vector<std::string> lines = linesOf(runToTheEnd(Input::Empty).output);
+// hide one in the program. Only lines that no kind or region added to the story moves: the first
+// order of the first visit, the end of that visit just before the second opening line, and the
+// closing texts counted from the end.
 
-    ASSERT_GE(lines.size(), kFromTheStart.size() + kFromTheEnd.size())
-        << "too few lines for the story's opening and closing";
-    for (const Landmark& landmark : kFromTheStart) {
-        EXPECT_EQ(lines.at(landmark.line - 1), landmark.text) << "line " << landmark.line;
+std::vector<std::string> printedLines() {
+    return linesOf(runToTheEnd(Input::Empty).output);
+}
+
+// Passes when `lines` from index `from` on are `expected`; else names the first that is not.
+template <std::size_t count>
+::testing::AssertionResult linesFrom(const std::vector<std::string>& lines, std::size_t from,
+                                     const std::array<std::string_view, count>& expected) {
+    for (std::size_t at = 0; at < count; ++at) {
+        const std::size_t line = from + at;
+        if (line >= lines.size() || lines.at(line) != expected.at(at)) {
+            return ::testing::AssertionFailure()
+                   << "line " << line + 1 << " of " << lines.size() << ": expected "
+                   << escapedInQuotes(expected.at(at)) << ", came "
+                   << (line < lines.size() ? escapedInQuotes(lines.at(line)) : "the end");
+        }
     }
-    for (const Landmark& landmark : kFromTheEnd) {
-        EXPECT_EQ(lines.at(lines.size() - landmark.line), landmark.text)
-            << "line " << landmark.line << " from the end";
-    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DemoProgram, OpensAsWrittenOut) {
+    constexpr std::array kFirstLines{
+        std::string_view("Tobrin walks into a New York Pizza Shop to order some pizzas."),
+        std::string_view("   I'd like a cheese pizza"),
+        std::string_view("\tPreparing the New York cheese pizza."),
+        std::string_view("\tBaking the New York cheese pizza."),
+        std::string_view("\tCuting the New York cheese pizza."),
+        std::string_view("\tBoxing the New York cheese pizza."),
+    };
+    EXPECT_TRUE(linesFrom(printedLines(), 0, kFirstLines));
+}
+
+// Its last pizza boxed, then two empty lines, just before the second opening line.
+TEST(DemoProgram, EndsTheFirstVisitJustBeforeTheSecond) {
+    const std::vector<std::string> lines = printedLines();
+    const auto second = std::find_if(lines.begin() + 1, lines.end(), isOpeningLine);
+    const auto secondAt = static_cast<std::size_t>(second - lines.begin());
+    ASSERT_TRUE(second != lines.end() && secondAt >= 3) << "no second visit after the first one";
+    const std::string before = " of the first visit, before the second opening line found, line " +
+                               std::to_string(secondAt + 1) + ": " + escapedInQuotes(*second);
+
+    EXPECT_TRUE(
+        linesFrom(lines, secondAt - 2, std::array{std::string_view(""), std::string_view("")}))
+        << "the two empty lines" << before;
+    const std::string& lastStep = lines.at(secondAt - 3);
+    EXPECT_TRUE(lastStep.rfind("\tBoxing the New York ", 0) == 0)
+        << "line " << secondAt - 2 << ", the last step line" << before
+        << ", must box a New York pizza, but it is " << escapedInQuotes(lastStep);
+}
+
+// The last line is the prompt, which follows the last newline.
+TEST(DemoProgram, ClosesAsWrittenOut) {
+    constexpr std::array kLastLines{
+        std::string_view(""),
+        std::string_view(""),
+        std::string_view(""),
+        std::string_view(""),
+        std::string_view("Its pizza party time....... "),
+        std::string_view(""),
+        std::string_view(""),
+        std::string_view("Press enter to end this demonstation..."),
+    };
+    const std::vector<std::string> lines = printedLines();
+    ASSERT_GE(lines.size(), kLastLines.size()) << "too few lines for the story's closing";
+    EXPECT_TRUE(linesFrom(lines, lines.size() - kLastLines.size(), kLastLines));
 }
 
 // ----- How it ends -----
@@ -190,26 +237,49 @@ TEST(DemoProgram, EndsWithStatusZeroWhenStandardInputIsClosed) {
 
 // A transcript that could not be written is not passed off as success. The story still runs to
 // its end and waits for Enter, saying nothing yet; then one line on standard error says why, and
-// the status is 1.
+// the status is 1. Writes fail from the first one on, or from a byte of the transcript on: the
+// output is then a file that takes only the bytes before it, and those bytes are all it holds.
 struct FailingOutput {
     const char* name;
     Output output;
     int errorNumber;     // the reason that the line gives
     const char* device;  // that the case needs, if any
+    // Output::File: how many bytes of the transcript the file takes; later writes fail.
+    std::size_t (*bytesTaken)(const std::string& transcript);
 };
 
 void PrintTo(const FailingOutput& failing, std::ostream* out) {
     *out << failing.name;
 }
 
+// The demo, with every file that it writes limited to `bytes` when they are given.
+std::vector<std::string> demoCommandWritingAtMost(std::optional<std::size_t> bytes) {
+    if (!bytes) {
+        return demoCommand();
+    }
+    return {PIZZA_FILE_SIZE_LIMIT_PATH, std::to_string(*bytes), PIZZA_DEMO_PATH};
+}
+
+std::string reportOfFailedOutput(int errorNumber) {
+    return std::string(kCouldNotWrite) + ": " + std::generic_category().message(errorNumber) + "\n";
+}
+
 class OutputThatFails : public ::testing::TestWithParam<FailingOutput> {};
+
+std::optional<std::size_t> bytesTakenBy(const FailingOutput& failing) {
+    if (failing.bytesTaken == nullptr) {
+        return std::nullopt;
+    }
+    return failing.bytesTaken(expectedTranscript());
+}
 
 TEST_P(OutputThatFails, IsReportedOnStandardErrorWithStatusOneOnceEnterIsPressed) {
     const FailingOutput& failing = GetParam();
     if (failing.device != nullptr && !std::filesystem::exists(failing.device)) {
         GTEST_SKIP() << failing.device << " does not exist here";
     }
-    ChildProcess demo(demoCommand(), Input::Pipe, failing.output);
+    const std::optional<std::size_t> bytesTaken = bytesTakenBy(failing);
+    ChildProcess demo(demoCommandWritingAtMost(bytesTaken), Input::Pipe, failing.output);
 
     std::this_thread::sleep_for(kStillWaiting);
     ASSERT_TRUE(demo.isRunning()) << "the program must still wait for Enter";
@@ -217,15 +287,53 @@ TEST_P(OutputThatFails, IsReportedOnStandardErrorWithStatusOneOnceEnterIsPressed
 
     demo.writeInputAndClose("\n");
     EXPECT_EQ(demo.waitForExit(kLimit), 1) << kMinusOneIsStillRunning;
-    const std::string reason = std::generic_category().message(failing.errorNumber);
-    EXPECT_EQ(demo.errorOutput(), std::string(kCouldNotWrite) + ": " + reason + "\n");
+    EXPECT_EQ(demo.errorOutput(), reportOfFailedOutput(failing.errorNumber));
+    if (bytesTaken) {
+        EXPECT_TRUE(isTheStartOfTheTranscript(*bytesTaken, demo.outputFile()));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoProgram, OutputThatFails,
-                         ::testing::Values(FailingOutput{"FullDevice", Output::FullDevice, ENOSPC,
-                                                         "/dev/full"},
-                                           FailingOutput{"Closed", Output::Closed, EBADF, nullptr}),
-                         [](const auto& test) { return std::string(test.param.name); });
+// How many bytes of the transcript the file takes: none, so that the first write fails; half, so
+// that one in the middle of the story fails; all but the closing texts, so that the last write,
+// which carries them as the prompt is flushed, fails after the two empty lines that end the last
+// visit; and all but the last byte.
+std::size_t nothing(const std::string& /*transcript*/) {
+    return 0;
+}
+std::size_t half(const std::string& transcript) {
+    return transcript.size() / 2;
+}
+std::size_t allButTheClosingTexts(const std::string& transcript) {
+    return transcript.size() - closingTexts().size();
+}
+std::size_t allButTheLastByte(const std::string& transcript) {
+    return transcript.size() - 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoProgram, OutputThatFails,
+    ::testing::Values(FailingOutput{"FullDevice", Output::FullDevice, ENOSPC, "/dev/full", nullptr},
+                      FailingOutput{"Closed", Output::Closed, EBADF, nullptr, nullptr},
+                      FailingOutput{"FileFullFromTheFirstByte", Output::File, EFBIG, nullptr,
+                                    &nothing},
+                      FailingOutput{"FileFullHalfway", Output::File, EFBIG, nullptr, &half},
+                      FailingOutput{"FileFullBeforeTheClosingTexts", Output::File, EFBIG, nullptr,
+                                    &allButTheClosingTexts},
+                      FailingOutput{"FileFullBeforeTheLastByte", Output::File, EFBIG, nullptr,
+                                    &allButTheLastByte}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The limit alone changes nothing: a file that takes the whole transcript gets it, and the demo
+// ends as it always does.
+TEST(DemoProgram, EndsWithStatusZeroWhenTheFileTakesTheWholeTranscript) {
+    ChildProcess demo(demoCommandWritingAtMost(expectedTranscript().size()), Input::Empty,
+                      Output::File);
+    EXPECT_EQ(demo.waitForExit(kLimit), 0)
+        << "with a file that takes the " << expectedTranscript().size()
+        << " bytes of tests/demo/transcript.txt; " << demo.errorOutput();
+    EXPECT_TRUE(isTheTranscript(demo.outputFile()));
+    EXPECT_EQ(demo.errorOutput(), "");
+}
 
 // With standard input closed as well, the read after the prompt fails too, for a reason of its
 // own; the reason reported is still that of the first write that failed.
@@ -236,8 +344,7 @@ TEST(DemoProgram, ReportsWhyTheFirstWriteFailed) {
     ChildProcess demo(demoCommand(), Input::Closed, Output::FullDevice);
 
     EXPECT_EQ(demo.waitForExit(kLimit), 1) << kMinusOneIsStillRunning;
-    EXPECT_EQ(demo.errorOutput(),
-              std::string(kCouldNotWrite) + ": " + std::generic_category().message(ENOSPC) + "\n");
+    EXPECT_EQ(demo.errorOutput(), reportOfFailedOutput(ENOSPC));
 }
 
 // A reader that has gone ends the demo as it ends any program by default: with SIGPIPE.

@@ -46,11 +46,12 @@ void appendEscaped(char character, std::string& out) {
 // when `at` is past the text.
 std::string lineAt(std::string_view text, std::size_t lineStart, std::size_t at) {
     if (at >= text.size()) {
-        return at == lineStart ? "the end" : quoted(text.substr(lineStart)) + " then the end";
+        return at == lineStart ? "the end"
+                               : escapedInQuotes(text.substr(lineStart)) + " then the end";
     }
     const std::size_t newline = text.find('\n', at);
     const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-    return quoted(text.substr(lineStart, end - lineStart));
+    return escapedInQuotes(text.substr(lineStart, end - lineStart));
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ std::vector<std::string> linesOf(std::string_view text) {
     return lines;
 }
 
-std::string quoted(std::string_view text) {
+std::string escapedInQuotes(std::string_view text) {
     std::string out = "\"";
     for (const char character : text) {
         appendEscaped(character, out);

@@ -13,7 +13,7 @@ std::vector<std::string> linesOf(std::string_view text);
 
 // `text` in double quotes, with tabs, newlines, carriage returns, quotes, backslashes and other
 // control characters written as escapes, so that a failure message shows every byte.
-std::string quoted(std::string_view text);
+std::string escapedInQuotes(std::string_view text);
 
 // Where `actual` first differs from `expected`, for a failure message: the line number (from 1),
 // the line that was expected there and the one that came, newlines shown, and the two sizes.
