@@ -24,12 +24,12 @@ struct Order {
     const char* requestLine;
 };
 
-constexpr std::array<Order, 4> kOrdersOfEveryVisit{{
-    {"cheese", "   I'd like a cheese pizza\n"},
-    {"clam", "   I'd like a clam pizza\n"},
-    {"pepperoni", "   I'd like a pepperoni pizza\n"},
-    {"veggie", "   I'd like a veggie pizza\n"},
-}};
+constexpr std::array kOrdersOfEveryVisit{
+    Order{"cheese", "   I'd like a cheese pizza\n"},
+    Order{"clam", "   I'd like a clam pizza\n"},
+    Order{"pepperoni", "   I'd like a pepperoni pizza\n"},
+    Order{"veggie", "   I'd like a veggie pizza\n"},
+};
 
 // What the script keeps until it ends: every shop and pizza it receives, and why standard
 // output first failed, if it did.
