@@ -20,7 +20,7 @@ using Kinds = std::vector<std::string>;
 
 // Two kinds of kKinds, and a word that is none.
 constexpr std::string_view kFirstKind = kKinds.front();
-constexpr std::string_view kLastKind = kKinds.back();
+constexpr std::string_view kSecondKind = kKinds.at(1);
 constexpr std::string_view kNotAKind = "calzone";
 
 class OrderingProcedure : public ::testing::Test {
@@ -53,24 +53,24 @@ TEST_F(OrderingProcedure, CreatesThePizzaOfTheKindThenPreparesBakesCutsAndBoxesI
 }
 
 TEST_F(OrderingProcedure, RunsInFullForEveryOrder) {
-    const std::unique_ptr<Pizza> first = shop().orderPizza(std::string(kLastKind));
+    const std::unique_ptr<Pizza> first = shop().orderPizza(std::string(kSecondKind));
     const std::unique_ptr<Pizza> second = shop().orderPizza(std::string(kFirstKind));
 
-    EXPECT_EQ(naples().kindsAsked(), (Kinds{std::string(kLastKind), std::string(kFirstKind)}));
+    EXPECT_EQ(naples().kindsAsked(), (Kinds{std::string(kSecondKind), std::string(kFirstKind)}));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(printed(), orderLines("Naples", kLastKind) + orderLines("Naples", kFirstKind));
+    EXPECT_EQ(printed(), orderLines("Naples", kSecondKind) + orderLines("Naples", kFirstKind));
 }
 
 // The caller's string is one that orderPizza could change, were it to take it by reference and
 // move from it or clear it: taken by value, it stays as it was, and createPizza gets it whole.
 TEST_F(OrderingProcedure, LeavesTheCallersKindUnchanged) {
-    std::string kind(kLastKind);  // NOLINT(misc-const-correctness): it must be one to change
+    std::string kind(kSecondKind);  // NOLINT(misc-const-correctness): it must be one to change
     const std::unique_ptr<Pizza> pizza = shop().orderPizza(kind);
 
-    EXPECT_EQ(kind, kLastKind);
-    EXPECT_EQ(naples().kindsAsked(), Kinds{std::string(kLastKind)});
+    EXPECT_EQ(kind, kSecondKind);
+    EXPECT_EQ(naples().kindsAsked(), Kinds{std::string(kSecondKind)});
 }
 
 TEST_F(OrderingProcedure, RunsNoStepAndReturnsNothingWhenTheShopMakesNoPizza) {
