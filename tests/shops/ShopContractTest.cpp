@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -72,8 +71,8 @@ struct ListedShop {
 };
 
 // The shops of the shops library make the pizzas of the products library; Naples, written
-// outside the library, makes its own.
-std::optional<ListedShop> listed(const ShopUnderContract& entry) {
+// outside the library, makes its own. A shop that no library lists has no type here.
+ListedShop listed(const ShopUnderContract& entry) {
     const std::array<std::pair<BuiltLibrary, BuiltLibrary>, 2> libraries{{
         {shops_library::library(), products_library::library()},
         {naples_library::library(), naples_library::library()},
@@ -85,13 +84,13 @@ std::optional<ListedShop> listed(const ShopUnderContract& entry) {
             }
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 // What the shop makes for the kind, named after it: "SeattlePizzaShop" makes "SeattleClamPizza".
-std::string pizzaClassName(std::string_view shopName, std::string_view kind) {
+std::string pizzaClassName(const BuiltClass& shop, std::string_view kind) {
     constexpr std::string_view kShopEnding = "PizzaShop";
-    const std::string_view prefix = shopName.substr(0, shopName.rfind(kShopEnding));
+    const std::string_view prefix = shop.name.substr(0, shop.name.rfind(kShopEnding));
     return std::string(prefix) + inClassName(kind) + "Pizza";
 }
 
@@ -126,7 +125,7 @@ template <typename Detail>
 class ShopTest : public ::testing::TestWithParam<std::tuple<ShopUnderContract, Detail>> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(listed_.has_value())
+        ASSERT_NE(listed_.shop.type, nullptr)
             << "the shop of " << region() << " (" << entry().shopClass->name()
             << ") is in kShopsUnderContract but is built by no library that CMake lists";
     }
@@ -144,14 +143,14 @@ protected:
         return entry().open();
     }
     [[nodiscard]] const ListedShop& listedShop() const {
-        return *listed_;
+        return listed_;
     }
     [[nodiscard]] std::string_view shopName() const {
-        return listed_->shop.name;
+        return listed_.shop.name;
     }
 
 private:
-    std::optional<ListedShop> listed_ = listed(entry());
+    ListedShop listed_ = listed(entry());
 };
 
 // ----- Every kind -----
@@ -164,7 +163,7 @@ protected:
     // The class that CMake lists for the shop's pizza of the kind, or nullptr, having failed the
     // test with what to write.
     [[nodiscard]] const BuiltClass* pizzaClass() const {
-        const std::string name = pizzaClassName(shopName(), kind());
+        const std::string name = pizzaClassName(listedShop().shop, kind());
         const BuiltLibrary& pizzas = listedShop().pizzas;
         const BuiltClass* const found = findByName(pizzas, name);
         EXPECT_NE(found, nullptr) << "there is no class " << name << " for " << shown(kind())
