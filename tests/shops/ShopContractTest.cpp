@@ -162,7 +162,7 @@ protected:
     }
     // The class that CMake lists for the shop's pizza of the kind, or nullptr, having failed the
     // test with what to write.
-    [[nodiscard]] const BuiltClass* pizzaClass() const {
+    [[nodiscard]] const BuiltClass* requirePizzaClass() const {
         const std::string name = pizzaClassName(listedShop().shop, kind());
         const BuiltLibrary& pizzas = listedShop().pizzas;
         const BuiltClass* const found = findByName(pizzas, name);
@@ -180,7 +180,7 @@ protected:
 };
 
 TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsFourStepsAndNothingElse) {
-    const BuiltClass* const expected = pizzaClass();
+    const BuiltClass* const expected = requirePizzaClass();
     const std::unique_ptr<PizzaShop> shop = openShop();
     const StdoutRecorder out;
 
