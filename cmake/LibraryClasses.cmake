@@ -9,12 +9,14 @@
 #   configure too, for the same reason. The folder is read again at every build
 #   (CONFIGURE_DEPENDS), so a new file is checked as soon as it is there.
 #
-# pizza_write_class_list(<test target> <library> <abstract base>)
-#   Writes <Library>Library.h for the test target: the name and the type_info of every class that
-#   the library builds, but its abstract base, as the constexpr array <library>_library::kClasses.
-#   A test compares it with the classes that it has under test, so that no class of the library
-#   goes untested. It is written at configure time, which follows every edit of the library's
-#   CMakeLists.txt, and is the same for every configuration.
+# pizza_write_class_list(<test target> <library> [<class left out>...])
+#   Writes <Library>Library.h for the test target: the name, the type_info and the source unit of
+#   every class that the library builds, but those left out (its abstract base), as the constexpr
+#   array <library>_library::kClasses, and library(), which adds the folder of the source units
+#   and the CMakeLists.txt that lists them. A test compares it with the classes that it has under
+#   test, so that no class of the library goes untested, and finds a class there by its name. It
+#   is written at configure time, which follows every edit of the library's CMakeLists.txt, and is
+#   the same for every configuration. The library's source units are all in one folder.
 
 include_guard(GLOBAL)
 include(GlobEscape)
@@ -52,26 +54,34 @@ function(pizza_require_every_source_listed library)
     endif()
 endfunction()
 
-function(pizza_write_class_list target library base)
+function(pizza_write_class_list target library)
     get_target_property(sources ${library} SOURCES)
     get_target_property(library_dir ${library} SOURCE_DIR)
-    set(classes "")
+    # Source units named from the project's root, as "tests/shops/naples/NaplesPizzaShop.cpp".
+    set(units "")
     foreach(source IN LISTS sources)
-        if(source MATCHES "\\.cpp$" AND NOT source MATCHES "\\$<")
-            get_filename_component(class "${source}" NAME_WE)
-            if(NOT class STREQUAL base)
-                list(APPEND classes ${class})
-            endif()
+        get_filename_component(class "${source}" NAME_WE)
+        if(source MATCHES "\\.cpp$" AND NOT source MATCHES "\\$<" AND NOT class IN_LIST ARGN)
+            get_filename_component(unit "${source}" ABSOLUTE BASE_DIR "${library_dir}")
+            file(RELATIVE_PATH unit "${PROJECT_SOURCE_DIR}" "${unit}")
+            list(APPEND units "${unit}")
         endif()
     endforeach()
-    list(SORT classes)
-    file(RELATIVE_PATH library_folder "${PROJECT_SOURCE_DIR}" "${library_dir}")
+    list(SORT units)
     set(includes "")
     set(rows "")
-    foreach(class IN LISTS classes)
-        string(APPEND includes "#include \"${library_folder}/${class}.h\"\n")
-        string(APPEND rows "    Class{\"${class}\", &typeid(${class})},\n")
+    foreach(unit IN LISTS units)
+        get_filename_component(class "${unit}" NAME_WE)
+        get_filename_component(folder "${unit}" DIRECTORY)
+        string(APPEND includes "#include \"${folder}/${class}.h\"\n")
+        string(APPEND rows "    BuiltClass{\"${class}\", &typeid(${class}), \"${unit}\"},\n")
     endforeach()
+    file(RELATIVE_PATH listed_in "${PROJECT_SOURCE_DIR}" "${library_dir}/CMakeLists.txt")
+    set(left_out "")
+    if(ARGN)
+        list(JOIN ARGN ", " left_out)
+        set(left_out " but ${left_out}")
+    endif()
 
     string(TOUPPER ${library} LIBRARY)
     string(SUBSTRING ${library} 0 1 initial)

@@ -1,34 +1,35 @@
-// Lines that the compiler refuses, but for another reason than any check here names, while the
-// build log around their errors holds the words of those reasons: the checks read the errors'
-// messages only, and each of these must fail its check. Every line is swapped in by its own
-// macro, PIZZA_REJECTED_<case>; as it stands, the file compiles.
+// Lines that the compiler refuses, but for another reason than the checks here name, while its
+// messages around the error hold the names and words of those reasons: each must fail its
+// check. Every line is swapped in by its own macro, PIZZA_REJECTED_<case>; as it stands, the
+// file compiles.
 
 #include <memory>
+#include <string>
 
 #include "products/Pizza.h"
 #include "shops/PizzaShop.h"
 
 namespace {
 
-#ifdef PIZZA_REJECTED_UndeclaredName
-// A name declared nowhere. The compiler echoes the line, and with it the words in its comment.
+#ifdef PIZZA_REJECTED_OrderWithoutKind
+// A missing argument; a note shows the declaration of orderPizza, [[nodiscard]] included.
 [[maybe_unused]] void order(PizzaShop& shop) {
-    const std::unique_ptr<Pizza> pizza = cheeseFrom(shop);  // private abstract deleted nodiscard
-}
-#elif defined(PIZZA_REJECTED_AssignmentFromAnotherType)
-// No assignment takes an int; the notes list Pizza's own assignments, each "(deleted)".
-[[maybe_unused]] void assign(Pizza& pizza) {
-    pizza = 1;
-}
-#elif defined(PIZZA_REJECTED_OrderWithoutKind)
-// A missing argument; a note echoes the declaration of orderPizza, [[nodiscard]] included.
-[[maybe_unused]] void order(PizzaShop& shop) {
-    const std::unique_ptr<Pizza> pizza = shop.orderPizza();
+    shop.orderPizza();
 }
 #else
 [[maybe_unused]] void order(PizzaShop& shop) {
     const std::unique_ptr<Pizza> pizza = shop.orderPizza("cheese");
 }
 #endif
+
+class ShopWithAMisspeltOverride final : public PizzaShop {
+#ifdef PIZZA_REJECTED_OverrideOfAnotherName
+    // A name that PizzaShop does not have, one letter longer than orderPizza.
+    [[nodiscard]] std::unique_ptr<Pizza> orderPizzas(std::string kind) override;
+#endif
+    [[nodiscard]] std::unique_ptr<Pizza> createPizza(std::string /*kind*/) override {
+        return nullptr;
+    }
+};
 
 }  // namespace

@@ -22,7 +22,10 @@
 #include "products/NYPepperoniPizza.h"
 #include "products/NYVeggiePizza.h"
 #include "products/Pizza.h"
+#include "tests/products/PizzaPromises.h"
 #include "tests/products/ProductsLibrary.h"
+#include "tests/support/BuiltClass.h"
+#include "tests/support/Kinds.h"
 #include "tests/support/PizzaLines.h"
 #include "tests/support/StdoutRecorder.h"
 
@@ -39,40 +42,72 @@ using Step = void (Pizza::*)();
 constexpr std::array<Step, 4> kSteps{&Pizza::prepare, &Pizza::bake, &Pizza::cut, &Pizza::box};
 
 struct PizzaClass {
-    const char* name;
     const std::type_info* type;
     std::unique_ptr<Pizza> (*make)();
     std::string_view region;  // as the pizza prints it
-    std::string_view kind;
 };
 
 template <typename ConcretePizza>
-constexpr PizzaClass pizza(const char* name, std::string_view region, std::string_view kind) {
-    return {name, &typeid(ConcretePizza), &make<ConcretePizza>, region, kind};
+constexpr PizzaClass pizza(std::string_view region) {
+    checkPizzaPromises<ConcretePizza>();
+    return {&typeid(ConcretePizza), &make<ConcretePizza>, region};
 }
 
-// Every pizza class of the products library, each with the region and the kind that it prints.
+// Every pizza class of the products library, each with the region that it prints. Its name and
+// its kind are those that CMake lists for its type.
 constexpr std::array kPizzaClasses{
-    pizza<NYCheesePizza>("NYCheesePizza", "New York", "cheese"),
-    pizza<NYClamPizza>("NYClamPizza", "New York", "clam"),
-    pizza<NYPepperoniPizza>("NYPepperoniPizza", "New York", "pepperoni"),
-    pizza<NYVeggiePizza>("NYVeggiePizza", "New York", "veggie"),
-    pizza<ChicagoCheesePizza>("ChicagoCheesePizza", "Chicago", "cheese"),
-    pizza<ChicagoClamPizza>("ChicagoClamPizza", "Chicago", "clam"),
-    pizza<ChicagoPepperoniPizza>("ChicagoPepperoniPizza", "Chicago", "pepperoni"),
-    pizza<ChicagoVeggiePizza>("ChicagoVeggiePizza", "Chicago", "veggie"),
-    pizza<CaliforniaCheesePizza>("CaliforniaCheesePizza", "California", "cheese"),
-    pizza<CaliforniaClamPizza>("CaliforniaClamPizza", "California", "clam"),
-    pizza<CaliforniaPepperoniPizza>("CaliforniaPepperoniPizza", "California", "pepperoni"),
-    pizza<CaliforniaVeggiePizza>("CaliforniaVeggiePizza", "California", "veggie"),
+    pizza<NYCheesePizza>("New York"),
+    pizza<NYClamPizza>("New York"),
+    pizza<NYPepperoniPizza>("New York"),
+    pizza<NYVeggiePizza>("New York"),
+    pizza<ChicagoCheesePizza>("Chicago"),
+    pizza<ChicagoClamPizza>("Chicago"),
+    pizza<ChicagoPepperoniPizza>("Chicago"),
+    pizza<ChicagoVeggiePizza>("Chicago"),
+    pizza<CaliforniaCheesePizza>("California"),
+    pizza<CaliforniaClamPizza>("California"),
+    pizza<CaliforniaPepperoniPizza>("California"),
+    pizza<CaliforniaVeggiePizza>("California"),
 };
+
+// The name of the class, as the products library lists it.
+std::string_view nameOf(const PizzaClass& pizzaClass) {
+    const auto& classes = products_library::kClasses;
+    const auto* const built = std::find_if(
+        classes.begin(), classes.end(),
+        [&pizzaClass](const BuiltClass& listed) { return *listed.type == *pizzaClass.type; });
+    return built != classes.end() ? built->name : pizzaClass.type->name();
+}
+
+// The kind in a pizza class's name, as "clam" in "SeattleClamPizza", or empty when the name
+// ends in no kind of kKinds.
+std::string_view kindInName(std::string_view name) {
+    for (const std::string_view kind : kKinds) {
+        const std::string ending = inClassName(kind) + "Pizza";
+        if (name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending) {
+            return kind;
+        }
+    }
+    return {};
+}
 
 // Test names and failure messages show the class's name.
 void PrintTo(const PizzaClass& pizzaClass, std::ostream* out) {
-    *out << pizzaClass.name;
+    *out << nameOf(pizzaClass);
 }
 
-class EveryPizzaClass : public ::testing::TestWithParam<PizzaClass> {};
+class EveryPizzaClass : public ::testing::TestWithParam<PizzaClass> {
+protected:
+    static std::string_view kind() {
+        return kindInName(nameOf(GetParam()));
+    }
+};
+
+TEST_P(EveryPizzaClass, IsOfAKindThatEveryShopMakes) {
+    EXPECT_FALSE(kind().empty()) << nameOf(GetParam())
+                                 << " is named after no kind of kKinds: add its kind, in lower "
+                                 << "case, to kKinds in tests/support/Kinds.h";
+}
 
 TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
     const PizzaClass& pizzaClass = GetParam();
@@ -81,7 +116,7 @@ TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
         SCOPED_TRACE(kStepVerbs.at(i));
         const StdoutRecorder out;
         (pizza.get()->*kSteps.at(i))();
-        EXPECT_EQ(out.written(), stepLine(kStepVerbs.at(i), pizzaClass.region, pizzaClass.kind));
+        EXPECT_EQ(out.written(), stepLine(kStepVerbs.at(i), pizzaClass.region, kind()));
     }
 }
 
@@ -99,53 +134,23 @@ TEST_P(EveryPizzaClass, EachStepFlushesItsLineAndWhatWasWrittenBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClass, ::testing::ValuesIn(kPizzaClasses),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         [](const auto& test) { return std::string(nameOf(test.param)); });
 
 // ----- Every pizza class of the library is in the table -----
-
-// The kind in a pizza class's name, as in "SeattleClamPizza", or a placeholder.
-std::string_view kindInName(std::string_view name) {
-    struct KindInName {
-        std::string_view ending;
-        std::string_view kind;
-    };
-    constexpr std::array<KindInName, 4> kKindsInNames{{
-        {"CheesePizza", "cheese"},
-        {"ClamPizza", "clam"},
-        {"PepperoniPizza", "pepperoni"},
-        {"VeggiePizza", "veggie"},
-    }};
-    for (const KindInName& entry : kKindsInNames) {
-        const std::string_view ending = entry.ending;
-        if (name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending) {
-            return entry.kind;
-        }
-    }
-    return "<kind>";
-}
-
-std::string quoted(std::string_view text) {
-    return '"' + std::string(text) + '"';
-}
-
-// The row of kPizzaClasses for a class, with its region left for the reader to fill in.
-std::string rowFor(std::string_view className) {
-    return "pizza<" + std::string(className) + ">(" + quoted(className) + ", " +
-           quoted("<region as it prints it>") + ", " + quoted(kindInName(className)) + "),";
-}
 
 bool isInTheTable(const std::type_info& type) {
     return std::any_of(kPizzaClasses.begin(), kPizzaClasses.end(),
                        [&type](const PizzaClass& pizzaClass) { return *pizzaClass.type == type; });
 }
 
-class EveryPizzaClassOfTheLibrary : public ::testing::TestWithParam<products_library::Class> {};
+class EveryPizzaClassOfTheLibrary : public ::testing::TestWithParam<BuiltClass> {};
 
 TEST_P(EveryPizzaClassOfTheLibrary, IsInTheTableOfPizzaClasses) {
-    const products_library::Class& built = GetParam();
+    const BuiltClass& built = GetParam();
     EXPECT_TRUE(isInTheTable(*built.type))
         << built.name << " is built by the products library but is not tested: add to "
-        << "kPizzaClasses in tests/products/PizzaFamilyTest.cpp: " << rowFor(built.name);
+        << "kPizzaClasses in tests/products/PizzaFamilyTest.cpp: pizza<" << built.name
+        << ">(\"<region as it prints it>\"),";
 }
 
 INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClassOfTheLibrary,

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "products/Pizza.h"
 #include "shops/PizzaShop.h"
 #include "tests/shops/naples/NaplesPizzaShop.h"
+#include "tests/support/Kinds.h"
 #include "tests/support/PizzaLines.h"
 #include "tests/support/StdoutRecorder.h"
 
@@ -15,6 +17,11 @@
 namespace {
 
 using Kinds = std::vector<std::string>;
+
+// Two kinds of kKinds, and a word that is none.
+constexpr std::string_view kFirstKind = kKinds.front();
+constexpr std::string_view kSecondKind = kKinds.at(1);
+constexpr std::string_view kNotAKind = "calzone";
 
 class OrderingProcedure : public ::testing::Test {
 protected:
@@ -37,34 +44,38 @@ private:
 // orderPizza cannot name a pizza class, so the pizza whose steps print is the one that
 // createPizza made; the procedure itself prints nothing.
 TEST_F(OrderingProcedure, CreatesThePizzaOfTheKindThenPreparesBakesCutsAndBoxesItOnce) {
-    const std::unique_ptr<Pizza> pizza = shop().orderPizza("clam");
+    const std::unique_ptr<Pizza> pizza = shop().orderPizza(std::string(kFirstKind));
 
-    EXPECT_EQ(naples().kindsAsked(), Kinds{"clam"});
+    EXPECT_EQ(naples().kindsAsked(), Kinds{std::string(kFirstKind)});
     ASSERT_NE(pizza, nullptr);
     EXPECT_EQ(pizza.get(), naples().lastMade()) << "the caller gets the pizza that was made";
-    EXPECT_EQ(printed(), orderLines("Naples", "clam"));
+    EXPECT_EQ(printed(), orderLines("Naples", kFirstKind));
 }
 
 TEST_F(OrderingProcedure, RunsInFullForEveryOrder) {
-    const std::unique_ptr<Pizza> first = shop().orderPizza("veggie");
-    const std::unique_ptr<Pizza> second = shop().orderPizza("cheese");
+    const std::unique_ptr<Pizza> first = shop().orderPizza(std::string(kSecondKind));
+    const std::unique_ptr<Pizza> second = shop().orderPizza(std::string(kFirstKind));
 
-    EXPECT_EQ(naples().kindsAsked(), (Kinds{"veggie", "cheese"}));
+    EXPECT_EQ(naples().kindsAsked(), (Kinds{std::string(kSecondKind), std::string(kFirstKind)}));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(printed(), orderLines("Naples", "veggie") + orderLines("Naples", "cheese"));
+    EXPECT_EQ(printed(), orderLines("Naples", kSecondKind) + orderLines("Naples", kFirstKind));
 }
 
+// The caller's string is one that orderPizza could change, were it to take it by reference and
+// move from it or clear it: taken by value, it stays as it was, and createPizza gets it whole.
 TEST_F(OrderingProcedure, LeavesTheCallersKindUnchanged) {
-    const std::string kind = "pepperoni";
+    std::string kind(kSecondKind);  // NOLINT(misc-const-correctness): it must be one to change
     const std::unique_ptr<Pizza> pizza = shop().orderPizza(kind);
 
-    EXPECT_EQ(kind, "pepperoni");
-    EXPECT_EQ(naples().kindsAsked(), Kinds{"pepperoni"});
+    EXPECT_EQ(kind, kSecondKind);
+    EXPECT_EQ(naples().kindsAsked(), Kinds{std::string(kSecondKind)});
 }
 
 TEST_F(OrderingProcedure, RunsNoStepAndReturnsNothingWhenTheShopMakesNoPizza) {
-    EXPECT_EQ(shop().orderPizza("calzone"), nullptr);
-    EXPECT_EQ(naples().kindsAsked(), Kinds{"calzone"});
+    EXPECT_EQ(shop().orderPizza(std::string(kNotAKind)), nullptr);
+    EXPECT_EQ(naples().kindsAsked(), Kinds{std::string(kNotAKind)});
     EXPECT_EQ(printed(), "");
 }
 
