@@ -25,27 +25,49 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Wine runs every test program and the demo. Its prefix lives in the build tree, never in the
-# home folder. WINEDEBUG keeps Wine's debug messages off standard error, and the overrides keep it
-# from offering to install Mono and Gecko, which nothing here needs. TMPDIR is the build tree, which
-# always exists, because Wine leaves a folder wine-XXXXXX in it each time it makes a prefix; the
-# Windows programs take their own temporary folder from TEMP, which Wine sets inside the prefix.
+# home folder. The overrides keep Wine from offering to install Mono and Gecko, which nothing here
+# needs. WINEDEBUG hides Wine's "fixme:" notes but keeps its errors: a program that Wine cannot
+# start then says why on standard error, which the transcript checks require to be empty. TMPDIR
+# is the build tree, which always exists, because Wine leaves a folder wine-XXXXXX in it each time
+# it makes a prefix; the Windows programs take their own temporary folder from TEMP, which Wine
+# sets inside the prefix.
+#
+# One Wine server serves the whole test run. Debian's wineserver ends its server the moment the
+# last program ends (-p0), so a program that starts just then can meet a server on its way out and
+# end at once, with nothing printed. PIZZA_WINE_BOOT, which the tests run first as a fixture, ends
+# any server of the prefix that is left (from an earlier run, or the listing of the tests), starts
+# one kept for five minutes after the last program has ended (-p300), longer than any pause in a
+# test run, and then makes or updates the prefix. Wine's own programs that this starts (services,
+# device drivers) stay as long as the server, and keep the output of the program that started
+# them open: so they are started here, writing to files in the build tree, which the fixture then
+# prints; started by a test, they would keep CTest waiting for that test's output to end.
+# PIZZA_WINE_SERVER_STOP ends the server at once, as CI does when its tests are done.
 #
 # Wine makes the prefix on its first start, and updates it on the first start after an upgrade of
 # Wine, which takes a few seconds and prints "wine: created the configuration directory ..." or
-# "... has been updated" on standard error, whatever WINEDEBUG says. PIZZA_WINE_BOOT is the
-# command that does that with the emulator's own environment: the tests run it first, as a
-# fixture, so that no test program meets a prefix that is not ready. Wine lets several programs
-# start at once in a new prefix: one makes it, and the others wait until it is made.
+# "... has been updated" on standard error, whatever WINEDEBUG says: in the fixture, so that no
+# test program meets a prefix that is not ready.
 find_program(PIZZA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(PIZZA_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR
+find_program(PIZZA_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine
+             NO_CMAKE_FIND_ROOT_PATH)
+if(PIZZA_WINE AND PIZZA_WINESERVER)
+    set(PIZZA_WINE_ENVIRONMENT
         ${CMAKE_COMMAND} -E env
         WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
         TMPDIR=${CMAKE_BINARY_DIR}
-        WINEDEBUG=-all
-        WINEDLLOVERRIDES=mscoree,mshtml=
-        ${PIZZA_WINE})
-    set(PIZZA_WINE_BOOT ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
+        WINEDEBUG=fixme-all
+        WINEDLLOVERRIDES=mscoree,mshtml=)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${PIZZA_WINE_ENVIRONMENT} ${PIZZA_WINE})
+    # $0 is wineserver, $1 wine. (The script holds no semicolon, which would split it as a list.)
+    set(PIZZA_WINE_BOOT ${PIZZA_WINE_ENVIRONMENT} sh -c [[
+"$0" -k 2>/dev/null
+mkdir -p "$WINEPREFIX" || exit
+"$0" -p300 2>>"$WINEPREFIX-server.log" || exit
+"$1" wineboot --init >"$WINEPREFIX-boot.log" 2>&1 </dev/null
+status=$?
+cat "$WINEPREFIX-boot.log"
+exit $status]] ${PIZZA_WINESERVER} ${PIZZA_WINE})
+    set(PIZZA_WINE_SERVER_STOP ${PIZZA_WINE_ENVIRONMENT} ${PIZZA_WINESERVER} -k)
 else()
     message(WARNING "Wine was not found: the Windows programs build, but the tests cannot run here")
 endif()

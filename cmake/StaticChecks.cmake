@@ -1,9 +1,11 @@
 # Targets for the checks that read the sources instead of running them:
-#   check-format  fails when a source differs from what clang-format (with .clang-format) makes
+#   format        formats every source in place with clang-format (and .clang-format)
+#   check-format  fails when a source differs from what clang-format makes of it
 #   check-tidy    runs clang-tidy (with .clang-tidy) over every unit of the compile database and
 #                 fails on any finding; it needs CMAKE_EXPORT_COMPILE_COMMANDS
-# Each target first prints the version of the tool that it runs, and exists only where that tool
-# is installed. PIZZA_LLVM_VERSION picks the tools of one LLVM release (Debian and Ubuntu install
+# and, where the tests are built, the test Format.SourcesAreFormatted, the check-format of the
+# test run. Each target first prints the version of the tool that it runs, and each target and
+# test exists only where its tool is installed. PIZZA_LLVM_VERSION picks the tools of one LLVM release (Debian and Ubuntu install
 # them side by side as clang-tidy-16 and so on); empty, the unversioned names are used.
 
 set(PIZZA_LLVM_VERSION "" CACHE STRING "LLVM release of clang-format and clang-tidy (empty: any)")
@@ -34,12 +36,26 @@ file(GLOB_RECURSE PIZZA_SOURCES CONFIGURE_DEPENDS
     "${project_folder}/tests/*.h" "${project_folder}/tests/*.cpp")
 
 if(clang_format)
+    add_custom_target(format
+        COMMAND ${clang_format} --version
+        COMMAND ${clang_format} -i ${PIZZA_SOURCES}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        COMMENT "Formatting every source in place"
+        VERBATIM)
     add_custom_target(check-format
         COMMAND ${clang_format} --version
         COMMAND ${clang_format} --dry-run --Werror ${PIZZA_SOURCES}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         COMMENT "Checking the formatting of every source"
         VERBATIM)
+    # Registered here, before the tests' folder; it runs only where CTest runs at all.
+    if(BUILD_TESTING)
+        add_test(NAME Format.SourcesAreFormatted
+            COMMAND ${clang_format} --dry-run --Werror ${PIZZA_SOURCES}
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endif()
+else()
+    message(STATUS "clang-format${PIZZA_LLVM_SUFFIX} not found: no format target, no format test")
 endif()
 
 if(clang_tidy AND run_clang_tidy AND CMAKE_EXPORT_COMPILE_COMMANDS)

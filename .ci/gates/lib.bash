@@ -1,0 +1,67 @@
+# What the gates share; each gate sources it first. Runs from the project's folder, stops at the
+# first failed command, and has a scratch folder of its own, $scratch, removed at the end.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+trap 'exit 143' TERM # ended by the run: the EXIT trap still cleans up
+transcript=$PWD/tests/demo/transcript.txt
+# The folder that the end-to-end tests of several gates share, checked by .ci/run at the end.
+shared_tmp=${PIZZA_CI_TMP:-$scratch}
+
+fail() {
+    echo "error: $*" >&2
+    exit 1
+}
+
+# Fails when the output of ctest in the file names a test that was skipped: here, where every
+# tool is installed, each test must run.
+fail_on_skipped_tests() {
+    if grep -q 'The following tests did not run' "$1"; then
+        fail "tests were skipped, listed above"
+    fi
+}
+
+# ctest with the arguments given; a skipped test fails the gate too.
+run_tests() {
+    ctest "$@" | tee "$scratch/ctest.log"
+    fail_on_skipped_tests "$scratch/ctest.log"
+}
+
+# Configures, builds and tests one preset; its name is the same for all three steps.
+build_and_test() {
+    cmake --preset "$1"
+    cmake --build --preset "$1"
+    run_tests --preset "$1"
+}
+
+# Runs a demo with standard input empty: it must print the transcript and end with status 0.
+demo_prints_the_transcript() {
+    "$@" </dev/null >"$scratch/output"
+    cmp "$scratch/output" "$transcript"
+    echo "${!#}: the whole transcript, status 0"
+}
+
+# The commands that a document (README.md by default) shows in the fenced block after
+# <!-- command: NAME -->, one a line.
+shown_command() {
+    local document=${2:-README.md} command
+    command=$(awk -v marker="<!-- command: $1 -->" '
+        $0 == marker { found = 1; next }
+        found && /^```/ { if (inside) exit; inside = 1; next }
+        inside { print }' "$document")
+    [[ -n $command ]] || fail "$document shows no command marked '$1'"
+    printf '%s\n' "$command"
+}
+
+# Runs the commands that a document shows, standard input empty: each line must succeed (joined by
+# "&&", as set -e would go on after a failure inside a line's own chain), and what they print must
+# end with the transcript (CMake prints its own lines before the demo's).
+shown_command_prints_the_transcript() {
+    local chain
+    chain=$(shown_command "$@" | awk 'NR > 1 { printf " && " } { printf "%s", $0 }')
+    echo "$chain"
+    bash -c "$chain" </dev/null | tee "$scratch/output"
+    tail -c "$(wc -c <"$transcript")" "$scratch/output" | cmp - "$transcript"
+    echo "it ended with the whole transcript, status 0"
+}
