@@ -33,6 +33,8 @@ file(GLOB_RECURSE PIZZA_SOURCES CONFIGURE_DEPENDS
     "${project_folder}/products/*.h" "${project_folder}/products/*.cpp"
     "${project_folder}/shops/*.h" "${project_folder}/shops/*.cpp"
     "${project_folder}/demo/*.h" "${project_folder}/demo/*.cpp"
+    "${project_folder}/simple-factory/*.h" "${project_folder}/simple-factory/*.cpp"
+    "${project_folder}/benchmarks/*.h" "${project_folder}/benchmarks/*.cpp"
     "${project_folder}/tests/*.h" "${project_folder}/tests/*.cpp")
 
 if(clang_format)
