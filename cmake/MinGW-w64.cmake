@@ -30,7 +30,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # start then says why on standard error, which the transcript checks require to be empty. TMPDIR
 # is the build tree, which always exists, because Wine leaves a folder wine-XXXXXX in it each time
 # it makes a prefix; the Windows programs take their own temporary folder from TEMP, which Wine
-# sets inside the prefix.
+# sets inside the prefix. setarch -R (util-linux) starts Wine with the addresses of the process
+# not randomized: now and then a randomized layout takes the address where Wine maps its shared
+# data, and the program ends at once ("wine: failed to map the shared user data: c0000018").
 #
 # One Wine server serves the whole test run. Debian's wineserver ends its server the moment the
 # last program ends (-p0), so a program that starts just then can meet a server on its way out and
@@ -48,6 +50,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # "... has been updated" on standard error, whatever WINEDEBUG says: in the fixture, so that no
 # test program meets a prefix that is not ready.
 find_program(PIZZA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+find_program(PIZZA_SETARCH setarch)
 find_program(PIZZA_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine
              NO_CMAKE_FIND_ROOT_PATH)
 if(PIZZA_WINE AND PIZZA_WINESERVER)
@@ -57,16 +60,20 @@ if(PIZZA_WINE AND PIZZA_WINESERVER)
         TMPDIR=${CMAKE_BINARY_DIR}
         WINEDEBUG=fixme-all
         WINEDLLOVERRIDES=mscoree,mshtml=)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${PIZZA_WINE_ENVIRONMENT} ${PIZZA_WINE})
-    # $0 is wineserver, $1 wine. (The script holds no semicolon, which would split it as a list.)
+    set(PIZZA_WINE_START ${PIZZA_WINE})
+    if(PIZZA_SETARCH)
+        set(PIZZA_WINE_START ${PIZZA_SETARCH} -R ${PIZZA_WINE})
+    endif()
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${PIZZA_WINE_ENVIRONMENT} ${PIZZA_WINE_START})
+    # $0 is wineserver, the rest starts wine. (No semicolon: it would split the script as a list.)
     set(PIZZA_WINE_BOOT ${PIZZA_WINE_ENVIRONMENT} sh -c [[
 "$0" -k 2>/dev/null
 mkdir -p "$WINEPREFIX" || exit
 "$0" -p300 2>>"$WINEPREFIX-server.log" || exit
-"$1" wineboot --init >"$WINEPREFIX-boot.log" 2>&1 </dev/null
+"$@" wineboot --init >"$WINEPREFIX-boot.log" 2>&1 </dev/null
 status=$?
 cat "$WINEPREFIX-boot.log"
-exit $status]] ${PIZZA_WINESERVER} ${PIZZA_WINE})
+exit $status]] ${PIZZA_WINESERVER} ${PIZZA_WINE_START})
     set(PIZZA_WINE_SERVER_STOP ${PIZZA_WINE_ENVIRONMENT} ${PIZZA_WINESERVER} -k)
 else()
     message(WARNING "Wine was not found: the Windows programs build, but the tests cannot run here")

@@ -2,7 +2,7 @@
 # first failed command, and has a scratch folder of its own, $scratch, removed at the end.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-scratch=$(mktemp -d)
+scratch=$(mktemp -d -t pizza-ci-gate.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 trap 'exit 143' TERM # ended by the run: the EXIT trap still cleans up
 transcript=$PWD/tests/demo/transcript.txt
