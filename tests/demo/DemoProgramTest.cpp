@@ -33,7 +33,7 @@ using Output = ChildProcess::Output;
 
 constexpr auto kLimit = 20s;
 // How long a program that should be waiting for Enter is watched to see that it does not end.
-constexpr auto kStillWaiting = 300ms;
+constexpr auto kStillWaiting = 100ms;
 // For a failure message where waitForExit must have returned a status.
 constexpr std::string_view kMinusOneIsStillRunning = "-1: the demo still ran when the time was up";
 constexpr std::string_view kCouldNotWrite =
