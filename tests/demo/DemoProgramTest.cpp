@@ -312,22 +312,22 @@ std::size_t allButTheLastByte(const std::string& transcript) {
 
 INSTANTIATE_TEST_SUITE_P(
     DemoProgram, OutputThatFails,
-    ::testing::Values(FailingOutput{"FullDevice", Output::FullDevice, ENOSPC, "/dev/full", nullptr},
-                      FailingOutput{"Closed", Output::Closed, EBADF, nullptr, nullptr},
-                      FailingOutput{"FileFullFromTheFirstByte", Output::File, EFBIG, nullptr,
-                                    &nothing},
-                      FailingOutput{"FileFullHalfway", Output::File, EFBIG, nullptr, &half},
-                      FailingOutput{"FileFullBeforeTheClosingTexts", Output::File, EFBIG, nullptr,
-                                    &allButTheClosingTexts},
-                      FailingOutput{"FileFullBeforeTheLastByte", Output::File, EFBIG, nullptr,
-                                    &allButTheLastByte}),
+    ::testing::Values(
+        FailingOutput{"FullDevice", Output::FullDevice, ENOSPC, "/dev/full", nullptr},
+        FailingOutput{"Closed", Output::Closed, EBADF, nullptr, nullptr},
+        FailingOutput{"FileFullFromTheFirstByte", Output::File, EFBIG, nullptr, &nothing},
+        FailingOutput{"FileFullHalfway", Output::File, EFBIG, nullptr, &half},
+        FailingOutput{
+            "FileFullBeforeTheClosingTexts", Output::File, EFBIG, nullptr, &allButTheClosingTexts},
+        FailingOutput{
+            "FileFullBeforeTheLastByte", Output::File, EFBIG, nullptr, &allButTheLastByte}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The limit alone changes nothing: a file that takes the whole transcript gets it, and the demo
 // ends as it always does.
 TEST(DemoProgram, EndsWithStatusZeroWhenTheFileTakesTheWholeTranscript) {
-    ChildProcess demo(demoCommandWritingAtMost(expectedTranscript().size()), Input::Empty,
-                      Output::File);
+    ChildProcess demo(
+        demoCommandWritingAtMost(expectedTranscript().size()), Input::Empty, Output::File);
     EXPECT_EQ(demo.waitForExit(kLimit), 0)
         << "with a file that takes the " << expectedTranscript().size()
         << " bytes of tests/demo/transcript.txt; " << demo.errorOutput();
@@ -432,9 +432,16 @@ TEST(DemoProgram, WritesOncePerStepLineAndOnceForTheClosingTexts) {
     }
     const TemporaryFile log;
     // LeakSanitizer cannot run under a tracer, so a sanitized demo runs without it here.
-    ChildProcess traced(demoCommandUnder({strace, "-qq", "-e", "trace=write", "-o", log.path(),
-                                          "-E", "ASAN_OPTIONS=detect_leaks=0"}),
-                        Input::Empty, Output::File);
+    ChildProcess traced(demoCommandUnder({strace,
+                                          "-qq",
+                                          "-e",
+                                          "trace=write",
+                                          "-o",
+                                          log.path(),
+                                          "-E",
+                                          "ASAN_OPTIONS=detect_leaks=0"}),
+                        Input::Empty,
+                        Output::File);
     const int status = traced.waitForExit(kLimit);
     std::vector<std::string> writes;
     std::istringstream trace(log.contents());
@@ -460,10 +467,15 @@ TEST(DemoProgram, RunsCleanUnderMemcheck) {
     if (valgrind.empty()) {
         GTEST_SKIP() << "valgrind is not installed, or this build is sanitized";
     }
-    ChildProcess memcheck(demoCommandUnder({valgrind, "--quiet", "--error-exitcode=99",
-                                            "--leak-check=full", "--show-leak-kinds=all",
-                                            "--errors-for-leak-kinds=all", "--track-origins=yes"}),
-                          Input::Empty, Output::File);
+    ChildProcess memcheck(demoCommandUnder({valgrind,
+                                            "--quiet",
+                                            "--error-exitcode=99",
+                                            "--leak-check=full",
+                                            "--show-leak-kinds=all",
+                                            "--errors-for-leak-kinds=all",
+                                            "--track-origins=yes"}),
+                          Input::Empty,
+                          Output::File);
 
     EXPECT_EQ(memcheck.waitForExit(kLimit), 0) << memcheck.errorOutput();
     EXPECT_TRUE(isTheTranscript(memcheck.outputFile()));

@@ -121,8 +121,10 @@ void readVisit(StoryReader& reader, std::size_t number) {
         for (const std::string_view verb : kStepVerbs) {
             std::string step = stepLine(verb, region, kind);
             step.pop_back();  // its newline
-            reader.expect({step}, visit + ": in the order of " + escapedInQuotes(request),
-                          "the step line " + escapedInQuotes(step), kStepIsPrinted);
+            reader.expect({step},
+                          visit + ": in the order of " + escapedInQuotes(request),
+                          "the step line " + escapedInQuotes(step),
+                          kStepIsPrinted);
         }
         after = visit + ": after " + escapedInQuotes(request) + " and its four step lines";
     }
@@ -164,7 +166,8 @@ std::string departureFromTheStory(std::string_view transcript) {
     }
     const std::string afterLastVisit = "after the two empty lines that end visit " +
                                        std::to_string(visits) + ", the last one found,";
-    reader.expect({""}, afterLastVisit,
+    reader.expect({""},
+                  afterLastVisit,
                   "the opening line of another visit, " + std::string(kOpeningPattern) +
                       ", or the closing texts: two empty lines, " + escapedInQuotes(kClosingLine) +
                       ", two empty lines and the prompt " + escapedInQuotes(kPrompt),

@@ -73,9 +73,10 @@ constexpr std::array kPizzaClasses{
 // The name of the class, as the products library lists it.
 std::string_view nameOf(const PizzaClass& pizzaClass) {
     const auto& classes = products_library::kClasses;
-    const auto* const built = std::find_if(
-        classes.begin(), classes.end(),
-        [&pizzaClass](const BuiltClass& listed) { return *listed.type == *pizzaClass.type; });
+    const auto* const built =
+        std::find_if(classes.begin(), classes.end(), [&pizzaClass](const BuiltClass& listed) {
+            return *listed.type == *pizzaClass.type;
+        });
     return built != classes.end() ? built->name : pizzaClass.type->name();
 }
 
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClass, ::testing::ValuesIn(kPizz
 // ----- Every pizza class of the library is in the table -----
 
 bool isInTheTable(const std::type_info& type) {
-    return std::any_of(kPizzaClasses.begin(), kPizzaClasses.end(),
+    return std::any_of(kPizzaClasses.begin(),
+                       kPizzaClasses.end(),
                        [&type](const PizzaClass& pizzaClass) { return *pizzaClass.type == type; });
 }
 
@@ -186,10 +188,10 @@ TEST(PizzaSteps, PrintInCallOrderWhateverTheOrderAndHowEverOften) {
     pizza.prepare();
     pizza.bake();
     pizza.bake();
-    EXPECT_EQ(out.written(), stepLine("Boxing", "New York", "cheese") +
-                                 stepLine("Preparing", "New York", "cheese") +
-                                 stepLine("Baking", "New York", "cheese") +
-                                 stepLine("Baking", "New York", "cheese"));
+    EXPECT_EQ(
+        out.written(),
+        stepLine("Boxing", "New York", "cheese") + stepLine("Preparing", "New York", "cheese") +
+            stepLine("Baking", "New York", "cheese") + stepLine("Baking", "New York", "cheese"));
 }
 
 }  // namespace

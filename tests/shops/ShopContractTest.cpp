@@ -95,7 +95,8 @@ std::string pizzaClassName(const BuiltClass& shop, std::string_view kind) {
 }
 
 const BuiltClass* findByName(const BuiltLibrary& library, std::string_view name) {
-    const auto found = std::find_if(library.classes.begin(), library.classes.end(),
+    const auto found = std::find_if(library.classes.begin(),
+                                    library.classes.end(),
                                     [name](const BuiltClass& built) { return built.name == name; });
     return found != library.classes.end() ? &*found : nullptr;
 }
@@ -330,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(ShopContract, EveryShop, ::testing::ValuesIn(kShopsUnde
 
 bool isUnderContract(const std::type_info& shopClass) {
     return std::any_of(
-        kShopsUnderContract.begin(), kShopsUnderContract.end(),
+        kShopsUnderContract.begin(),
+        kShopsUnderContract.end(),
         [&shopClass](const ShopUnderContract& shop) { return *shop.shopClass == shopClass; });
 }
 
