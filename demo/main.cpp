@@ -1,5 +1,5 @@
 // The demonstration: customers visit the regional shops, one after the other, and each orders the
-// same four kinds. All shops follow one ordering procedure; which pizza is made is up to each shop.
+// same kinds. All shops follow one ordering procedure; which pizza is made is up to each shop.
 
 #include <array>
 #include <cerrno>

@@ -9,7 +9,7 @@
 #include "products/CaliforniaVeggiePizza.h"
 #include "products/Pizza.h"
 
-// Only the four kinds, spelled exactly, make a pizza: case counts and spaces are not trimmed.
+// Only the kinds below, spelled exactly, make a pizza: case counts and spaces are not trimmed.
 std::unique_ptr<Pizza> CaliforniaPizzaShop::createPizza(std::string kind) {
     if (kind == "cheese") {
         return std::make_unique<CaliforniaCheesePizza>();

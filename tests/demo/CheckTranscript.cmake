@@ -43,6 +43,8 @@ execute_process(
     COMMAND "${CMAKE_COMMAND}" -E compare_files "${output}" "${EXPECTED}"
     RESULT_VARIABLE different)
 if(different)
-    message(FATAL_ERROR "what the program printed, in ${output}, is not ${EXPECTED} byte for byte; "
-                        "diff \"${output}\" \"${EXPECTED}\" shows where")
+    # Indented lines are not wrapped, so the command can be pasted whatever the paths hold.
+    message(FATAL_ERROR "what the program printed is not the expected transcript byte for byte; "
+                        "this shows where they differ:\n"
+                        "  diff \"${output}\" \"${EXPECTED}\"")
 endif()

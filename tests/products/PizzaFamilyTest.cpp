@@ -70,14 +70,26 @@ constexpr std::array kPizzaClasses{
     pizza<CaliforniaVeggiePizza>("California"),
 };
 
-// The name of the class, as the products library lists it.
-std::string_view nameOf(const PizzaClass& pizzaClass) {
+// The class as the products library lists it, or nullptr when the library builds no such class.
+const BuiltClass* listedOf(const PizzaClass& pizzaClass) {
     const auto& classes = products_library::kClasses;
     const auto* const built =
         std::find_if(classes.begin(), classes.end(), [&pizzaClass](const BuiltClass& listed) {
             return *listed.type == *pizzaClass.type;
         });
-    return built != classes.end() ? built->name : pizzaClass.type->name();
+    return built != classes.end() ? built : nullptr;
+}
+
+// The name of the class, as the products library lists it.
+std::string_view nameOf(const PizzaClass& pizzaClass) {
+    const BuiltClass* const built = listedOf(pizzaClass);
+    return built != nullptr ? built->name : pizzaClass.type->name();
+}
+
+// Where the class's steps are written, for a failure message.
+std::string_view sourceOf(const PizzaClass& pizzaClass) {
+    const BuiltClass* const built = listedOf(pizzaClass);
+    return built != nullptr ? built->source : "its source unit";
 }
 
 // The kind in a pizza class's name, as "clam" in "SeattleClamPizza", or empty when the name
@@ -112,6 +124,8 @@ TEST_P(EveryPizzaClass, IsOfAKindThatEveryShopMakes) {
 
 TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
     const PizzaClass& pizzaClass = GetParam();
+    ASSERT_FALSE(kind().empty()) << "no line to expect: the kind of " << nameOf(pizzaClass)
+                                 << " is not in kKinds (see IsOfAKindThatEveryShopMakes)";
     const std::unique_ptr<Pizza> pizza = pizzaClass.make();
     for (std::size_t i = 0; i < kSteps.size(); ++i) {
         SCOPED_TRACE(kStepVerbs.at(i));
@@ -129,7 +143,8 @@ TEST_P(EveryPizzaClass, EachStepFlushesItsLineAndWhatWasWrittenBefore) {
         const StdoutRecorder out;
         std::cout << "   I'd like a pizza\n";
         (pizza.get()->*kSteps.at(i))();
-        EXPECT_EQ(out.flushCount(), 1U);
+        EXPECT_EQ(out.flushCount(), 1U) << "each step ends its line with std::endl, which flushes "
+                                        << "it once, in " << sourceOf(GetParam());
         EXPECT_EQ(out.flushed(), out.written());
     }
 }

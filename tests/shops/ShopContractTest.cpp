@@ -101,6 +101,19 @@ const BuiltClass* findByName(const BuiltLibrary& library, std::string_view name)
     return found != library.classes.end() ? &*found : nullptr;
 }
 
+// The class of a pizza that a shop made, as CMake lists it; as the compiler names it when no
+// library lists it.
+std::string classNameOf(const Pizza& made) {
+    for (const BuiltLibrary& library : {products_library::library(), naples_library::library()}) {
+        for (const BuiltClass& built : library.classes) {
+            if (*built.type == typeid(made)) {
+                return std::string(built.name);
+            }
+        }
+    }
+    return typeid(made).name();
+}
+
 std::string shown(std::string_view word) {
     return ::testing::PrintToString(std::string(word));
 }
@@ -191,7 +204,7 @@ TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsFourStepsAndNothingElse) {
     const Pizza& made = *pizza;
     if (expected != nullptr) {
         EXPECT_TRUE(typeid(made) == *expected->type)
-            << shopName() << " made a " << typeid(made).name() << " for " << shown(kind())
+            << shopName() << " made a " << classNameOf(made) << " for " << shown(kind())
             << ", not its own " << expected->name;
     }
     EXPECT_EQ(out.written(), orderLines(region(), kind()));
@@ -283,7 +296,7 @@ TEST_P(NotAKind, MakesNoPizzaAndPrintsNothing) {
 
     if (pizza != nullptr) {
         const Pizza& made = *pizza;
-        ADD_FAILURE() << shopName() << " made a " << typeid(made).name() << " for "
+        ADD_FAILURE() << shopName() << " made a " << classNameOf(made) << " for "
                       << shown(word.text) << ", not a kind";
     }
     EXPECT_EQ(out.written(), "");

@@ -28,7 +28,7 @@ std::unique_ptr<Pizza> NaplesPizzaShop::createPizza(std::string kind) {
     return pizza;
 }
 
-// The same four kinds as every shop, spelled exactly.
+// The same kinds as every shop, spelled exactly.
 std::unique_ptr<Pizza> NaplesPizzaShop::makePizza(const std::string& kind) {
     if (kind == "cheese") {
         return std::make_unique<NaplesCheesePizza>();
