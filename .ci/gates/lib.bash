@@ -43,13 +43,14 @@ demo_prints_the_transcript() {
 }
 
 # The commands that a document (README.md by default) shows in the fenced block after
-# <!-- command: NAME -->, one a line.
+# <!-- command: NAME -->, one a line; both may be indented, as in an item of a list.
 shown_command() {
     local document=${2:-README.md} command
     command=$(awk -v marker="<!-- command: $1 -->" '
-        $0 == marker { found = 1; next }
-        found && /^```/ { if (inside) exit; inside = 1; next }
-        inside { print }' "$document")
+        { line = $0; sub(/^ +/, "", line) }
+        line == marker { found = 1; next }
+        found && line ~ /^```/ { if (inside) exit; inside = 1; next }
+        inside { print line }' "$document")
     [[ -n $command ]] || fail "$document shows no command marked '$1'"
     printf '%s\n' "$command"
 }
