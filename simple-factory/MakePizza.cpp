@@ -17,6 +17,9 @@
 #include "products/NYVeggiePizza.h"
 #include "products/Pizza.h"
 
+// One test for every region and kind: the function grows with each of them, which is what this
+// version of the story is here to show, so clang-tidy is told not to measure how complex it is.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::unique_ptr<Pizza> makePizza(std::string_view region, std::string_view kind) {
     if (region == "New York" && kind == "cheese") {
         return std::make_unique<NYCheesePizza>();
