@@ -72,12 +72,8 @@ constexpr std::array kPizzaClasses{
 
 // The class as the products library lists it, or nullptr when the library builds no such class.
 const BuiltClass* listedOf(const PizzaClass& pizzaClass) {
-    const auto& classes = products_library::kClasses;
-    const auto* const built =
-        std::find_if(classes.begin(), classes.end(), [&pizzaClass](const BuiltClass& listed) {
-            return *listed.type == *pizzaClass.type;
-        });
-    return built != classes.end() ? built : nullptr;
+    static const BuiltLibrary products = products_library::library();
+    return findByType(products, *pizzaClass.type);
 }
 
 // The name of the class, as the products library lists it.

@@ -78,10 +78,8 @@ ListedShop listed(const ShopUnderContract& entry) {
         {naples_library::library(), naples_library::library()},
     }};
     for (const auto& [shops, pizzas] : libraries) {
-        for (const BuiltClass& builtShop : shops.classes) {
-            if (*builtShop.type == *entry.shopClass) {
-                return ListedShop{builtShop, pizzas};
-            }
+        if (const BuiltClass* const builtShop = findByType(shops, *entry.shopClass)) {
+            return ListedShop{*builtShop, pizzas};
         }
     }
     return {};
@@ -94,21 +92,12 @@ std::string pizzaClassName(const BuiltClass& shop, std::string_view kind) {
     return std::string(prefix) + inClassName(kind) + "Pizza";
 }
 
-const BuiltClass* findByName(const BuiltLibrary& library, std::string_view name) {
-    const auto found = std::find_if(library.classes.begin(),
-                                    library.classes.end(),
-                                    [name](const BuiltClass& built) { return built.name == name; });
-    return found != library.classes.end() ? &*found : nullptr;
-}
-
 // The class of a pizza that a shop made, as CMake lists it; as the compiler names it when no
 // library lists it.
 std::string classNameOf(const Pizza& made) {
     for (const BuiltLibrary& library : {products_library::library(), naples_library::library()}) {
-        for (const BuiltClass& built : library.classes) {
-            if (*built.type == typeid(made)) {
-                return std::string(built.name);
-            }
+        if (const BuiltClass* const built = findByType(library, typeid(made))) {
+            return std::string(built->name);
         }
     }
     return typeid(made).name();
