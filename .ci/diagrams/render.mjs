@@ -348,6 +348,9 @@ const documents = [
 ];
 fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(path.join(out, "diagrams"), { recursive: true });
+// Marp leaves the profile of its browser in the temporary folder: it goes in one of this run's.
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "pizza-render-"));
+process.env.TMPDIR = scratch;
 
 const blocks = documents.flatMap(mermaidBlocks);
 // Unless told not to connect, chromium is slow to start on a closed network, its connections
@@ -369,6 +372,7 @@ try {
     }
 } finally {
     await browser.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
 }
 
 if (blocks.length === 0) {
