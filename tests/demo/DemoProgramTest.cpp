@@ -140,9 +140,14 @@ TEST_P(Program, EndsWithStatusZeroWhenStandardInputIsClosed) {
     EXPECT_EQ(program.errorOutput(), "");
 }
 
-// The program, with every file that it writes limited to `bytes`: see RunWithFileSizeLimit.cpp.
-std::vector<std::string> commandWritingAtMost(const ProgramUnderTest& program, std::size_t bytes) {
-    return {PIZZA_FILE_SIZE_LIMIT_PATH, std::to_string(bytes), program.path};
+// The program, with every file that it writes limited to `bytes` when they are given: see
+// RunWithFileSizeLimit.cpp.
+std::vector<std::string> commandWritingAtMost(const ProgramUnderTest& program,
+                                              std::optional<std::size_t> bytes) {
+    if (!bytes) {
+        return commandOf(program);
+    }
+    return {PIZZA_FILE_SIZE_LIMIT_PATH, std::to_string(*bytes), program.path};
 }
 
 // The limit alone changes nothing: a file that takes the whole transcript gets it, and the
@@ -256,9 +261,7 @@ TEST_P(OutputThatFails, IsReportedOnStandardErrorWithStatusOneOnceEnterIsPressed
         GTEST_SKIP() << failing.device << " does not exist here";
     }
     const std::optional<std::size_t> bytesTaken = bytesTakenBy(failing);
-    ChildProcess run(bytesTaken ? commandWritingAtMost(program, *bytesTaken) : commandOf(program),
-                     Input::Pipe,
-                     failing.output);
+    ChildProcess run(commandWritingAtMost(program, bytesTaken), Input::Pipe, failing.output);
 
     ASSERT_TRUE(run.waitsForInput(kLimit)) << "the program must still wait for Enter";
     EXPECT_EQ(run.errorOutput(), "") << "nothing is reported before Enter";
