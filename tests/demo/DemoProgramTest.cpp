@@ -141,13 +141,13 @@ TEST_P(Program, EndsWithStatusZeroWhenStandardInputIsClosed) {
 }
 
 // The program, with every file that it writes limited to `bytes` when they are given: see
-// RunWithFileSizeLimit.cpp.
+// RunWithInheritedState.cpp.
 std::vector<std::string> commandWritingAtMost(const ProgramUnderTest& program,
                                               std::optional<std::size_t> bytes) {
     if (!bytes) {
         return commandOf(program);
     }
-    return {PIZZA_FILE_SIZE_LIMIT_PATH, std::to_string(*bytes), program.path};
+    return {PIZZA_INHERITED_STATE_PATH, "file-size-limit=" + std::to_string(*bytes), program.path};
 }
 
 // The limit alone changes nothing: a file that takes the whole transcript gets it, and the
