@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -75,7 +76,7 @@ constexpr std::array<State, 4> kStates{{
 }};
 
 // The whole of `text` as a number of bytes, if it is one: digits and nothing else.
-std::optional<rlim_t> byteCount(std::string_view text) {
+std::optional<rlim_t> byteCount(const std::string& text) {
     rlim_t bytes = 0;
     const char* end = text.data() + text.size();  // NOLINT(*-pointer-arithmetic): text's end
     const auto [stop, problem] = std::from_chars(text.data(), end, bytes);
@@ -91,8 +92,9 @@ bool enter(std::string_view argument) {
     errno = 0;
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
-    const std::optional<rlim_t> bytes =
-        equals == std::string_view::npos ? std::nullopt : byteCount(argument.substr(equals + 1));
+    const std::optional<rlim_t> bytes = equals == std::string_view::npos
+                                            ? std::nullopt
+                                            : byteCount(std::string(argument.substr(equals + 1)));
     for (const State& state : kStates) {
         if (name == state.name && bytes.has_value() == state.takesBytes) {
             return state.enter(bytes.value_or(0));
