@@ -30,6 +30,7 @@ set(run_clang_tidy "${PIZZA_RUN_CLANG_TIDY${release}}")
 include(GlobEscape)
 pizza_escape_for_glob("${PROJECT_SOURCE_DIR}" project_folder)
 file(GLOB_RECURSE PIZZA_SOURCES CONFIGURE_DEPENDS
+    "${project_folder}/console/*.h" "${project_folder}/console/*.cpp"
     "${project_folder}/products/*.h" "${project_folder}/products/*.cpp"
     "${project_folder}/shops/*.h" "${project_folder}/shops/*.cpp"
     "${project_folder}/demo/*.h" "${project_folder}/demo/*.cpp"

@@ -3,21 +3,20 @@
 // the pizza's four steps itself. It prints the same transcript as the demo.
 
 #include <array>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "console/WatchedStdout.h"
 #include "products/Pizza.h"
 #include "simple-factory/MakePizza.h"
 
 namespace {
 
 struct Visit {
-    std::string_view customer;
-    std::string_view region;  // as the pizzas print it, and as makePizza knows it
+    const char* customer;
+    const char* region;  // as the pizzas print it, and as makePizza knows it
 };
 
 constexpr std::array kVisits{
@@ -26,18 +25,19 @@ constexpr std::array kVisits{
     Visit{"Fidoro", "California"},
 };
 
+// What every customer orders, in this order.
 constexpr std::array kKinds{
-    std::string_view("cheese"),
-    std::string_view("clam"),
-    std::string_view("pepperoni"),
-    std::string_view("veggie"),
+    "cheese",
+    "clam",
+    "pepperoni",
+    "veggie",
 };
 
 // Every pizza is kept until the script ends, as the demo keeps its own.
 using Pizzas = std::vector<std::unique_ptr<Pizza>>;
 
 // The script's own texts are not flushed: the next step line's std::endl flushes them.
-void order(std::string_view region, std::string_view kind, Pizzas& pizzas) {
+void order(const char* region, const char* kind, Pizzas& pizzas) {
     std::cout << "   I'd like a " << kind << " pizza\n";
     std::unique_ptr<Pizza> pizza = makePizza(region, kind);
     if (pizza) {
@@ -52,7 +52,7 @@ void order(std::string_view region, std::string_view kind, Pizzas& pizzas) {
 void visitShop(const Visit& visit, Pizzas& pizzas) {
     std::cout << visit.customer << " walks into a " << visit.region
               << " Pizza Shop to order some pizzas.\n";
-    for (const std::string_view kind : kKinds) {
+    for (const char* kind : kKinds) {
         order(visit.region, kind, pizzas);
     }
     std::cout << "\n\n";
@@ -64,24 +64,15 @@ void waitForEnter() {
     std::cin.get();
 }
 
-// A failed write leaves std::cout failed to the end, so one look at the end tells whether the
-// transcript was written; one that was not must not pass for one that was.
-int exitStatus() {
-    if (!std::cout.fail()) {
-        return EXIT_SUCCESS;
-    }
-    std::cerr << "pizza-simple-factory: the transcript could not be written to standard output\n";
-    return EXIT_FAILURE;
-}
-
 }  // namespace
 
 int main() {
+    const WatchedStdout watchedStdout;  // notes the first write to standard output that fails
     Pizzas pizzas;
     for (const Visit& visit : kVisits) {
         visitShop(visit, pizzas);
     }
     std::cout << "\n\nIts pizza party time....... \n";
     waitForEnter();
-    return exitStatus();
+    return watchedStdout.exitStatus("pizza-simple-factory");
 }
