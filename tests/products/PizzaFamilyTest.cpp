@@ -80,10 +80,10 @@ std::string nameOf(const PizzaClass& pizzaClass) {
     return classNameOf(*pizzaClass.type);
 }
 
-// Where the class is written, header or source, for a failure message.
-std::string fileOf(const PizzaClass& pizzaClass, std::string_view ending) {
+// Where the class's steps are written, for a failure message.
+std::string sourceOf(const PizzaClass& pizzaClass) {
     const std::string_view unit = unitOfClass(nameOf(pizzaClass), pizzasOfTheLibrary());
-    return unit.empty() ? "its " + std::string(ending) : std::string(unit) + std::string(ending);
+    return unit.empty() ? "its source unit" : std::string(unit) + ".cpp";
 }
 
 // The kind in a pizza class's name, as "clam" in "SeattleClamPizza" or "four cheese" in
@@ -108,6 +108,18 @@ void PrintTo(const PizzaClass& pizzaClass, std::ostream* out) {
     *out << nameOf(pizzaClass);
 }
 
+// Every class of the table is named as the rule for class names has it, as checked before the
+// first test.
+std::string nameFaults() {
+    std::string faults;
+    for (const PizzaClass& pizzaClass : kPizzaClasses) {
+        faults += classNameFault(nameOf(pizzaClass), pizzasOfTheLibrary());
+    }
+    return faults;
+}
+// NOLINTNEXTLINE(cert-err58-cpp): should it throw, the program ends before any test, as it must
+[[maybe_unused]] const bool kNamesChecked = checkNamesBeforeTheFirstTest(&nameFaults);
+
 class EveryPizzaClass : public ::testing::TestWithParam<PizzaClass> {
 protected:
     static std::string_view kind() {
@@ -119,14 +131,6 @@ TEST_P(EveryPizzaClass, IsOfAKindThatEveryShopMakes) {
     EXPECT_FALSE(kind().empty()) << nameOf(GetParam())
                                  << " is named after no kind of kKinds: add its kind, as it is "
                                  << "printed, to kKinds in tests/support/Kinds.h";
-}
-
-// The class is named as every compiler, file system and test name takes it.
-TEST_P(EveryPizzaClass, HasANameOfPlainLetters) {
-    EXPECT_TRUE(isPlainIdentifier(nameOf(GetParam())))
-        << "the class " << nameOf(GetParam())
-        << " is named with more than the letters and digits of ASCII. " << kNameRule
-        << " Rename the class in " << fileOf(GetParam(), ".h") << '.';
 }
 
 TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
@@ -151,7 +155,7 @@ TEST_P(EveryPizzaClass, EachStepFlushesItsLineAndWhatWasWrittenBefore) {
         std::cout << "   I'd like a pizza\n";
         (pizza.get()->*kSteps.at(i))();
         EXPECT_EQ(out.flushCount(), 1U) << "each step ends its line with std::endl, which flushes "
-                                        << "it once, in " << fileOf(GetParam(), ".cpp");
+                                        << "it once, in " << sourceOf(GetParam());
         EXPECT_EQ(out.flushed(), out.written());
     }
 }

@@ -4,8 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cstddef>
-#include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -108,8 +106,22 @@ std::string pizzaFolderOf(const ShopUnderContract& shop) {
     return std::string(folder.empty() || folder == "shops" ? "products" : folder);
 }
 
+// The word in quotes, as a message shows it: a newline, a null character, a quote and a
+// backslash escaped as C++ writes them; any other character, accents too, as it is.
 std::string shown(std::string_view word) {
-    return ::testing::PrintToString(std::string(word));
+    std::string quoted = "\"";
+    for (const char c : word) {
+        if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\0') {
+            quoted += "\\0";
+        } else if (c == '"' || c == '\\') {
+            quoted += std::string("\\") + c;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
 }
 
 // Test names show the region and the kind as the rule writes them, but for their first letter:
@@ -130,41 +142,37 @@ void PrintTo(const ShopUnderContract& shop, std::ostream* out) {
     *out << shop.region;
 }
 
-// ----- Kinds that the rule for class names cannot take -----
+// ----- Names that the rule for class names cannot take -----
 
-// Before any test: each kind of kKinds is one that the rule writes in class names, as no other.
-// If one is not, the program says so and ends there, as every test of that kind would fail for
-// that one reason.
-class KindsThatTheRuleTakes : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string faults;
-        for (std::size_t i = 0; i < kKinds.size(); ++i) {
-            const std::string name = inClassName(kKinds.at(i));
-            if (name.empty()) {
-                faults += "\n  " + shown(kKinds.at(i)) + " cannot be written in class names";
-            }
-            for (std::size_t j = 0; j < i && !name.empty(); ++j) {
-                if (inClassName(kKinds.at(j)) == name) {
-                    faults += "\n  " + shown(kKinds.at(j)) + " and " + shown(kKinds.at(i)) +
-                              " would both be written " + name;
-                }
-            }
+// What is wrong with the kinds: one that the rule cannot take, or two that it writes alike.
+std::string kindFaults() {
+    std::string faults;
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        const std::string name = inClassName(kKinds.at(i));
+        if (name.empty()) {
+            faults += "\n  the kind " + shown(kKinds.at(i)) + ", in tests/support/Kinds.h";
         }
-        if (!faults.empty()) {
-            std::cerr << "kKinds in tests/support/Kinds.h holds kinds that the rule for class "
-                      << "names cannot take:" << faults << '\n'
-                      << kNameRule << "\nChange those kinds in tests/support/Kinds.h.\n";
-            std::exit(EXIT_FAILURE);
+        for (std::size_t j = 0; j < i && !name.empty(); ++j) {
+            if (inClassName(kKinds.at(j)) == name) {
+                faults += "\n  the kinds " + shown(kKinds.at(j)) + " and " + shown(kKinds.at(i)) +
+                          ", in tests/support/Kinds.h, which would both be written " + name;
+            }
         }
     }
-};
+    return faults;
+}
 
-// GoogleTest owns the environment, and sets it up before the first test. Should this throw, the
-// program ends before any test, as it must.
-// NOLINTNEXTLINE(cert-err58-cpp)
-const ::testing::Environment* const kKindsThatTheRuleTakes =
-    ::testing::AddGlobalTestEnvironment(new KindsThatTheRuleTakes);  // NOLINT(*-owning-memory)
+// Every kind, and every shop's class, is named as the rule has it, as checked before the first
+// test.
+std::string nameFaults() {
+    std::string faults = kindFaults();
+    for (const ShopUnderContract& shop : kShopsUnderContract) {
+        faults += classNameFault(nameOf(shop), shopsOfTheLibrary());
+    }
+    return faults;
+}
+// NOLINTNEXTLINE(cert-err58-cpp): should it throw, the program ends before any test, as it must
+[[maybe_unused]] const bool kNamesChecked = checkNamesBeforeTheFirstTest(&nameFaults);
 
 // The fixture of the tests of one shop under contract, for some Detail of it (a kind, a word).
 // The shop is named in failures as the code writes its class.
@@ -353,16 +361,6 @@ TEST_P(EveryShop, ServesAnySequenceOfOrders) {
         }
     }
     EXPECT_EQ(out.written(), expected);
-}
-
-// The shop's class is named as every compiler, file system and test name takes it.
-TEST_P(EveryShop, HasAClassNameOfPlainLetters) {
-    const std::string name = nameOf(GetParam());
-    const std::string_view unit = unitOf(GetParam());
-    EXPECT_TRUE(isPlainIdentifier(name))
-        << "the class " << name << " is named with more than the letters and digits of ASCII. "
-        << kNameRule << " Rename the class in "
-        << (unit.empty() ? "its header" : std::string(unit) + ".h") << '.';
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopContract, EveryShop, ::testing::ValuesIn(kShopsUnderContract),

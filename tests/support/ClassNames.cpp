@@ -1,9 +1,12 @@
 #include "tests/support/ClassNames.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -202,6 +205,15 @@ char inCapitals(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - kToCapital) : c;
 }
 
+// Letters, digits and '_' of ASCII, and not a digit first.
+bool isPlainIdentifier(std::string_view name) {
+    const auto inIdentifier = [](char c) {
+        return isAsciiLetterOrDigit(static_cast<unsigned char>(c)) || c == '_';
+    };
+    return !name.empty() && !(name.front() >= '0' && name.front() <= '9') &&
+           std::all_of(name.begin(), name.end(), inIdentifier);
+}
+
 // The words joined, each but the first (and the first too, if so asked) with a capital.
 std::string joined(const std::vector<std::string>& words, bool firstWithACapital) {
     std::string name;
@@ -269,14 +281,6 @@ std::string classNameOf(const std::type_info& type) {
 }
 #endif
 
-bool isPlainIdentifier(std::string_view name) {
-    const auto inIdentifier = [](char c) {
-        return isAsciiLetterOrDigit(static_cast<unsigned char>(c)) || c == '_';
-    };
-    return !name.empty() && !(name.front() >= '0' && name.front() <= '9') &&
-           std::all_of(name.begin(), name.end(), inIdentifier);
-}
-
 std::string_view classOfUnit(std::string_view unit) {
     return unit.substr(unit.rfind('/') + 1);
 }
@@ -292,4 +296,47 @@ std::string_view unitOfClass(std::string_view className,
         return classOfUnit(unit) == className;
     });
     return found != units.end() ? *found : std::string_view();
+}
+
+std::string classNameFault(const std::string& name, const std::vector<std::string_view>& units) {
+    if (isPlainIdentifier(name)) {
+        return {};
+    }
+    const std::string byTheRule = inClassName(name);
+    std::string_view unit = unitOfClass(name, units);
+    if (unit.empty()) {
+        unit = unitOfClass(byTheRule, units);
+    }
+    const std::string header = unit.empty() ? "its header" : std::string(unit) + ".h";
+    return "\n  the class " + name + ", in " + header +
+           (byTheRule.empty() ? std::string() : ": by the rule, " + byTheRule);
+}
+
+namespace {
+
+// Runs the check of the names, as GoogleTest sets up its environment before the first test.
+class NamesThatTheRuleTakes final : public ::testing::Environment {
+public:
+    explicit NamesThatTheRuleTakes(std::string (*faults)()) : faults_(faults) {}
+
+    void SetUp() override {
+        const std::string faults = faults_();
+        if (!faults.empty()) {
+            std::cerr << "Names that the rule for class names cannot take:" << faults << '\n'
+                      << kNameRule << "\nChange each of them where it is written.\n";
+            std::exit(EXIT_FAILURE);
+        }
+    }
+
+private:
+    std::string (*faults_)();
+};
+
+}  // namespace
+
+bool checkNamesBeforeTheFirstTest(std::string (*faults)()) {
+    // GoogleTest owns the environment.
+    ::testing::AddGlobalTestEnvironment(
+        new NamesThatTheRuleTakes(faults));  // NOLINT(*-owning-memory)
+    return true;
 }

@@ -34,10 +34,6 @@ std::string testNameIn(const std::vector<std::string_view>& table, std::string_v
 // spelling of it.
 std::string classNameOf(const std::type_info& type);
 
-// Letters, digits and '_' of ASCII, and not a digit first: a name that every compiler, file
-// system and test name takes.
-bool isPlainIdentifier(std::string_view name);
-
 // ----- Where a class is -----
 
 // CMake lists the classes of a library for a test (cmake/LibraryClasses.cmake) as their source
@@ -52,5 +48,19 @@ std::string_view folderOfUnit(std::string_view unit);
 // The unit of the class among those listed, or empty.
 std::string_view unitOfClass(std::string_view className,
                              const std::vector<std::string_view>& units);
+
+// ----- Names that the rule cannot take -----
+
+// A line for the message below about a class whose name is more than letters, digits and '_' of
+// ASCII, with the header that declares it (the unit listed under its name, or under the name that
+// the rule makes of it); empty for a class named as every compiler, file system and test name
+// takes it.
+std::string classNameFault(const std::string& name, const std::vector<std::string_view>& units);
+
+// Has GoogleTest call `faults` before the first test, and end the program with one message if
+// they are not empty: the faults, one a line (each as "\n  " and the fault), and the rule. For the
+// names of a test program's tables: every test of a name that breaks the rule would fail for
+// that one reason. Returns true, so that it can initialize a constant.
+bool checkNamesBeforeTheFirstTest(std::string (*faults)());
 
 #endif  // TESTS_SUPPORT_CLASS_NAMES_H
