@@ -42,9 +42,9 @@ function(pizza_require_every_source_listed library)
     foreach(header IN LISTS headers)
         get_filename_component(class "${header}" NAME_WE)
         if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${class}.cpp")
-            string(APPEND missing "${folder}/${class}.h has no source: add ${folder}/${class}.cpp, "
-                                  "and the line\n      ${class}.cpp\nto add_library(${library} ...) "
-                                  "in ${folder}/CMakeLists.txt.\n")
+            string(APPEND missing "${folder}/${class}.h has no source: add "
+                                  "${folder}/${class}.cpp, and the line\n      ${class}.cpp\n"
+                                  "to add_library(${library} ...) in ${folder}/CMakeLists.txt.\n")
         endif()
     endforeach()
     if(missing)
