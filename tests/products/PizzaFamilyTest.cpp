@@ -93,9 +93,11 @@ std::string_view kindInName(std::string_view name) {
     std::string_view found;
     std::size_t longest = 0;
     for (const std::string_view kind : kKinds) {
-        const std::string ending = inClassName(kind) + "Pizza";
-        if (name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending &&
-            ending.size() > longest && !inClassName(kind).empty()) {
+        const std::string inName = inClassName(kind);
+        const std::string ending = inName + "Pizza";
+        const bool endsWithIt =
+            name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending;
+        if (!inName.empty() && endsWithIt && ending.size() > longest) {
             found = kind;
             longest = ending.size();
         }

@@ -79,40 +79,37 @@ bool isAsciiLetterOrDigit(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
 }
 
-// The letters of U+00C0 to U+017F without their accents, one a code point: '-' for the two that
-// are no letters (× and ÷), '+' for those written with two letters (kTwoLetters).
-constexpr char32_t kFirstAccented = 0xC0;
-constexpr std::string_view kUnaccented =
-    "AAAAAA+CEEEEIIII"   // ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏ
-    "DNOOOOO-OUUUUY++"   // ÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß
-    "aaaaaa+ceeeeiiii"   // àáâãäåæçèéêëìíîï
-    "dnooooo-ouuuuy+y"   // ðñòóôõö÷øùúûüýþÿ
-    "AaAaAaCcCcCcCcDd"   // ĀāĂăĄąĆćĈĉĊċČčĎď
-    "DdEeEeEeEeEeGgGg"   // ĐđĒēĔĕĖėĘęĚěĜĝĞğ
-    "GgGgHhHhIiIiIiIi"   // ĠġĢģĤĥĦħĨĩĪīĬĭĮį
-    "Ii++JjKkkLlLlLlL"   // İıĲĳĴĵĶķĸĹĺĻļĽľĿ
-    "lLlNnNnNnnNnOoOo"   // ŀŁłŃńŅņŇňŉŊŋŌōŎŏ
-    "Oo++RrRrRrSsSsSs"   // ŐőŒœŔŕŖŗŘřŚśŜŝŞş
-    "SsTtTtTtUuUuUuUu"   // ŠšŢţŤťŦŧŨũŪūŬŭŮů
-    "UuUuWwYyYZzZzZzs";  // ŰűŲųŴŵŶŷŸŹźŻżŽžſ
-constexpr char32_t kPastAccented = 0x180;
-static_assert(kUnaccented.size() == kPastAccented - kFirstAccented, "a letter a code point");
+// Letters without their accents, one a code point from the first of each row on: '-' where the
+// code point is no letter (× and ÷), '+' where it is written with two letters (kTwoLetters).
+constexpr std::array<std::pair<char32_t, std::string_view>, 6> kUnaccented{{
+    {0xC0,
+     "AAAAAA+CEEEEIIII"           // ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏ
+     "DNOOOOO-OUUUUY++"           // ÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß
+     "aaaaaa+ceeeeiiii"           // àáâãäåæçèéêëìíîï
+     "dnooooo-ouuuuy+y"           // ðñòóôõö÷øùúûüýþÿ
+     "AaAaAaCcCcCcCcDd"           // ĀāĂăĄąĆćĈĉĊċČčĎď
+     "DdEeEeEeEeEeGgGg"           // ĐđĒēĔĕĖėĘęĚěĜĝĞğ
+     "GgGgHhHhIiIiIiIi"           // ĠġĢģĤĥĦħĨĩĪīĬĭĮį
+     "Ii++JjKkkLlLlLlL"           // İıĲĳĴĵĶķĸĹĺĻļĽľĿ
+     "lLlNnNnNnnNnOoOo"           // ŀŁłŃńŅņŇňŉŊŋŌōŎŏ
+     "Oo++RrRrRrSsSsSs"           // ŐőŒœŔŕŖŗŘřŚśŜŝŞş
+     "SsTtTtTtUuUuUuUu"           // ŠšŢţŤťŦŧŨũŪūŬŭŮů
+     "UuUuWwYyYZzZzZzs"},         // ŰűŲųŴŵŶŷŸŹźŻżŽžſ
+    {0x1A0, "Oo"},                // Ơơ
+    {0x1AF, "Uu"},                // Ưư
+    {0x1CD, "AaIiOoUuUuUuUuUu"},  // ǍǎǏǐǑǒǓǔǕǖǗǘǙǚǛǜ
+    {0x218, "SsTt"},              // ȘșȚț
+    {0x1EA0,
+     "AaAaAaAaAaAaAaAa"  // ẠạẢảẤấẦầẨẩẪẫẬậẮắ
+     "AaAaAaAaEeEeEeEe"  // ẰằẲẳẴẵẶặẸẹẺẻẼẽẾế
+     "EeEeEeEeIiIiOoOo"  // ỀềỂểỄễỆệỈỉỊịỌọỎỏ
+     "OoOoOoOoOoOoOoOo"  // ỐốỒồỔổỖỗỘộỚớỜờỞở
+     "OoOoUuUuUuUuUuUu"  // ỠỡỢợỤụỦủỨứỪừỬửỮữ
+     "UuYyYyYyYy"},      // ỰựỲỳỴỵỶỷỸỹ
+}};
 
-// The same for U+1EA0 to U+1EF9, the letters of Vietnamese with two accents or with one below.
-constexpr char32_t kFirstVietnamese = 0x1EA0;
-constexpr std::string_view kUnaccentedVietnamese =
-    "AaAaAaAaAaAaAaAa"  // ẠạẢảẤấẦầẨẩẪẫẬậẮắ
-    "AaAaAaAaEeEeEeEe"  // ẰằẲẳẴẵẶặẸẹẺẻẼẽẾế
-    "EeEeEeEeIiIiOoOo"  // ỀềỂểỄễỆệỈỉỊịỌọỎỏ
-    "OoOoOoOoOoOoOoOo"  // ỐốỒồỔổỖỗỘộỚớỜờỞở
-    "OoOoUuUuUuUuUuUu"  // ỠỡỢợỤụỦủỨứỪừỬửỮữ
-    "UuYyYyYyYy";       // ỰựỲỳỴỵỶỷỸỹ
-constexpr char32_t kPastVietnamese = 0x1EFA;
-static_assert(kUnaccentedVietnamese.size() == kPastVietnamese - kFirstVietnamese,
-              "a letter a code point");
-
-// The other letters with an accent, and those written with two letters.
-constexpr std::array<std::pair<char32_t, std::string_view>, 17> kOtherLetters{{
+// The letters written with two.
+constexpr std::array<std::pair<char32_t, std::string_view>, 9> kTwoLetters{{
     {0xC6, "AE"},   // Æ
     {0xDE, "Th"},   // Þ
     {0xDF, "ss"},   // ß
@@ -122,32 +119,12 @@ constexpr std::array<std::pair<char32_t, std::string_view>, 17> kOtherLetters{{
     {0x133, "ij"},  // ĳ
     {0x152, "OE"},  // Œ
     {0x153, "oe"},  // œ
-    {0x1A0, "O"},   // Ơ
-    {0x1A1, "o"},   // ơ
-    {0x1AF, "U"},   // Ư
-    {0x1B0, "u"},   // ư
-    {0x218, "S"},   // Ș
-    {0x219, "s"},   // ș
-    {0x21A, "T"},   // Ț
-    {0x21B, "t"},   // ț
 }};
 
 // Accents written after their letter (a "combining" code point), as some keyboards and file
 // systems write them: the letter is already there, the accent comes off.
 constexpr char32_t kFirstCombiningAccent = 0x300;
 constexpr char32_t kLastCombiningAccent = 0x36F;
-
-// The letter in a table of one letter a code point from `first` on, if the code point is there.
-std::optional<std::string> letterIn(std::string_view table, char32_t first, char32_t c) {
-    if (c < first || c - first >= table.size()) {
-        return std::nullopt;
-    }
-    const char letter = table.at(c - first);
-    if (letter == '-' || letter == '+') {
-        return std::nullopt;
-    }
-    return std::string(1, letter);
-}
 
 // What the code point is in a class name: itself for a letter or digit of ASCII, its letter or
 // letters without the accent, or nothing for an accent of its own; nullopt for anything else.
@@ -158,15 +135,21 @@ std::optional<std::string> unaccented(char32_t c) {
     if (c >= kFirstCombiningAccent && c <= kLastCombiningAccent) {
         return std::string();
     }
-    for (const auto& [codePoint, letters] : kOtherLetters) {
+    for (const auto& [codePoint, letters] : kTwoLetters) {
         if (c == codePoint) {
             return std::string(letters);
         }
     }
-    if (std::optional<std::string> letter = letterIn(kUnaccented, kFirstAccented, c)) {
-        return letter;
+    for (const auto& [first, letters] : kUnaccented) {
+        if (c >= first && c - first < letters.size()) {
+            const char letter = letters.at(c - first);
+            if (letter == '-' || letter == '+') {
+                return std::nullopt;
+            }
+            return std::string(1, letter);
+        }
     }
-    return letterIn(kUnaccentedVietnamese, kFirstVietnamese, c);
+    return std::nullopt;
 }
 
 // The words of the printed name by the rule, without accents; nullopt when the rule cannot take

@@ -34,6 +34,9 @@ TEST(ClassNames, AreWrittenByTheRule) {
         {"Kraków", "Krakow"},
         {"Straße", "Strasse"},
         {"Hà Nội", "HaNoi"},
+        {"Łódź", "Lodz"},
+        {"Brașov", "Brasov"},
+        {"Dǎlǐ", "Dali"},
         {"Sa\u0303o Paulo", "SaoPaulo"},  // the accent written after its letter
         {"4 cheese", "4Cheese"},
         {"pizza #1", ""},
