@@ -6,7 +6,8 @@
 # compiler with new warnings never breaks a user's build.
 #
 # The set is chosen by the style of the compiler's command line, not by its name: clang-cl is
-# Clang, but takes MSVC's options.
+# Clang, but takes MSVC's options. A compiler of MSVC's style is also told that every source is
+# UTF-8, for every target.
 
 option(PIZZA_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 
@@ -49,6 +50,10 @@ if(CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC" OR
    (NOT CMAKE_CXX_COMPILER_FRONTEND_VARIANT AND CMAKE_CXX_COMPILER_ID STREQUAL "MSVC"))
     set(PIZZA_WARNINGS ${PIZZA_MSVC_WARNINGS})
     set(PIZZA_WARNINGS_ERROR /WX)
+    # Every source is UTF-8 (a learner's region may be São Paulo). GCC and Clang read it so; MSVC
+    # reads a file without a byte-order mark by the machine's code page, unless told. For every
+    # target, GoogleTest's too, so that a string means the same on both sides of a test.
+    add_compile_options(/utf-8)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(PIZZA_WARNINGS ${PIZZA_COMMON_WARNINGS} ${PIZZA_GCC_WARNINGS})
     set(PIZZA_WARNINGS_ERROR -Werror)
