@@ -144,7 +144,10 @@ TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
         SCOPED_TRACE(kStepVerbs.at(i));
         const StdoutRecorder out;
         (pizza.get()->*kSteps.at(i))();
-        EXPECT_EQ(out.written(), stepLine(kStepVerbs.at(i), pizzaClass.region, kind()));
+        EXPECT_EQ(out.written(), stepLine(kStepVerbs.at(i), pizzaClass.region, kind()))
+            << (out.written().find("Cutting") != std::string::npos
+                    ? "Cuting, with one t, is the program's own spelling"
+                    : "");
     }
 }
 
