@@ -119,7 +119,8 @@ std::string nameFaults() {
     }
     return faults;
 }
-// NOLINTNEXTLINE(cert-err58-cpp): should it throw, the program ends before any test, as it must
+// Should it throw, the program ends before any test, as it must
+// NOLINTNEXTLINE(cert-err58-cpp,bugprone-throwing-static-initialization)
 [[maybe_unused]] const bool kNamesChecked = checkNamesBeforeTheFirstTest(&nameFaults);
 
 class EveryPizzaClass : public ::testing::TestWithParam<PizzaClass> {

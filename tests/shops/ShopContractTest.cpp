@@ -171,7 +171,8 @@ std::string nameFaults() {
     }
     return faults;
 }
-// NOLINTNEXTLINE(cert-err58-cpp): should it throw, the program ends before any test, as it must
+// Should it throw, the program ends before any test, as it must
+// NOLINTNEXTLINE(cert-err58-cpp,bugprone-throwing-static-initialization)
 [[maybe_unused]] const bool kNamesChecked = checkNamesBeforeTheFirstTest(&nameFaults);
 
 // The fixture of the tests of one shop under contract, for some Detail of it (a kind, a word).

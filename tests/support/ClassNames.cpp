@@ -45,7 +45,10 @@ std::size_t lengthFromLead(unsigned lead) {
     if (lead < kLeadOfTwo || lead >= kPastLeads) {
         return 0;
     }
-    return lead < kLeadOfThree ? 2 : lead < kLeadOfFour ? 3 : 4;
+    if (lead < kLeadOfThree) {
+        return 2;
+    }
+    return lead < kLeadOfFour ? 3 : 4;
 }
 
 CodePoint codePointAt(std::string_view text, std::size_t at) {
@@ -193,8 +196,8 @@ bool isPlainIdentifier(std::string_view name) {
     const auto inIdentifier = [](char c) {
         return isAsciiLetterOrDigit(static_cast<unsigned char>(c)) || c == '_';
     };
-    return !name.empty() && !(name.front() >= '0' && name.front() <= '9') &&
-           std::all_of(name.begin(), name.end(), inIdentifier);
+    const bool startsWithDigit = !name.empty() && name.front() >= '0' && name.front() <= '9';
+    return !name.empty() && !startsWithDigit && std::all_of(name.begin(), name.end(), inIdentifier);
 }
 
 // The words joined, each but the first (and the first too, if so asked) with a capital.

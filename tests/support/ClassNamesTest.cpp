@@ -2,13 +2,13 @@
 
 #include <string>
 #include <string_view>
-#include <typeinfo>
+#include <typeinfo>  // NOLINT(misc-include-cleaner): typeid needs it
 #include <vector>
 
 #include "tests/support/ClassNames.h"
 
 // A class of the global namespace, as the program's classes are.
-class ClassNamesProbe {};
+class ClassNamesProbe {};  // NOLINT(misc-use-internal-linkage): named without a namespace
 
 namespace {
 
