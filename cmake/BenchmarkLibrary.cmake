@@ -1,11 +1,12 @@
 # pizza_find_benchmark(<result variable>)
 #
 # Finds Google Benchmark and sets the result variable to TRUE when the target benchmark::benchmark
-# exists and a program built with it runs here; benchmark_VERSION then holds its version. The run matters: a library built against another
-# standard library (an installed one made for libstdc++, used from a build with libc++) links but
-# crashes, as its classes are laid out differently. Where it cannot be used, configure says so in
-# one line, and the benchmarks are left out; nothing is ever downloaded. A cross build, whose
-# programs cannot be run here, takes the library that it finds.
+# exists and a program built with it runs here; benchmark_VERSION then holds its version. The run
+# matters: a library built against another standard library (an installed one made for
+# libstdc++, used from a build with libc++) links but crashes, as its classes are laid out
+# differently. Where it cannot be used, configure says so in one line, and the benchmarks are left
+# out; nothing is ever downloaded. A cross build, whose programs cannot be run here, takes the
+# library that it finds.
 
 set(PIZZA_BENCHMARK_HELP
     "Debian/Ubuntu: libbenchmark-dev; Fedora: google-benchmark-devel; Homebrew: google-benchmark")

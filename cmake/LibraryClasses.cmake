@@ -9,14 +9,12 @@
 #   configure too, for the same reason. The folder is read again at every build
 #   (CONFIGURE_DEPENDS), so a new file is checked as soon as it is there.
 #
-# pizza_write_class_list(<test target> <library> [<class left out>...])
-#   Writes <Library>Library.h for the test target: the name, the type_info and the source unit of
-#   every class that the library builds, but those left out (its abstract base), as the constexpr
-#   array <library>_library::kClasses, and library(), which adds the folder of the source units
-#   and the CMakeLists.txt that lists them. A test compares it with the classes that it has under
-#   test, so that no class of the library goes untested, and finds a class there by its name. It
-#   is written at configure time, which follows every edit of the library's CMakeLists.txt, and is
-#   the same for every configuration. The library's source units are all in one folder.
+# pizza_list_classes(<test target> <macro> <library> [<class left out>...])
+#   Defines <macro> for the test target as the classes that the library builds, but those left
+#   out (its abstract base): one string literal for each, its source unit named from the
+#   project's root without ".cpp", as "shops/ChicagoPizzaShop". A test requires each of them to
+#   be in its table, and names a class's files from it. An edit of the library's CMakeLists.txt
+#   configures again, and so lists its classes again.
 
 include_guard(GLOBAL)
 include(GlobEscape)
@@ -33,8 +31,14 @@ function(pizza_require_every_source_listed library)
     file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
     set(missing "")
     foreach(unit IN LISTS units)
-        if(NOT unit IN_LIST listed)
-            get_filename_component(name "${unit}" NAME)
+        get_filename_component(name "${unit}" NAME)
+        if(NOT name MATCHES "^[A-Za-z][A-Za-z0-9]*[.]cpp$")
+            # A space or an accent in a file name cannot be listed as it stands, nor named as a
+            # class: such a file is renamed, not listed.
+            string(APPEND missing "${folder}/${name} is not named as a class is: a class name, and "
+                                  "its files, hold only the letters A to Z and digits (São Paulo: "
+                                  "SaoPaulo; see Names in docs/adding-a-region.md). Rename it.\n")
+        elseif(NOT unit IN_LIST listed)
             string(APPEND missing "${folder}/${name} is not built: add the line\n"
                                   "      ${name}\n"
                                   "to add_library(${library} ...) in ${folder}/CMakeLists.txt.\n")
@@ -44,9 +48,9 @@ function(pizza_require_every_source_listed library)
     foreach(header IN LISTS headers)
         get_filename_component(class "${header}" NAME_WE)
         if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${class}.cpp")
-            string(APPEND missing "${folder}/${class}.h has no source: add ${folder}/${class}.cpp, "
-                                  "and the line\n      ${class}.cpp\nto add_library(${library} ...) "
-                                  "in ${folder}/CMakeLists.txt.\n")
+            string(APPEND missing "${folder}/${class}.h has no source: add "
+                                  "${folder}/${class}.cpp, and the line\n      ${class}.cpp\n"
+                                  "to add_library(${library} ...) in ${folder}/CMakeLists.txt.\n")
         endif()
     endforeach()
     if(missing)
@@ -54,41 +58,19 @@ function(pizza_require_every_source_listed library)
     endif()
 endfunction()
 
-function(pizza_write_class_list target library)
+function(pizza_list_classes target macro library)
     get_target_property(sources ${library} SOURCES)
     get_target_property(library_dir ${library} SOURCE_DIR)
-    # Source units named from the project's root, as "tests/shops/naples/NaplesPizzaShop.cpp".
     set(units "")
     foreach(source IN LISTS sources)
         get_filename_component(class "${source}" NAME_WE)
-        if(source MATCHES "\\.cpp$" AND NOT source MATCHES "\\$<" AND NOT class IN_LIST ARGN)
+        if(source MATCHES "[.]cpp$" AND NOT class IN_LIST ARGN)
             get_filename_component(unit "${source}" ABSOLUTE BASE_DIR "${library_dir}")
             file(RELATIVE_PATH unit "${PROJECT_SOURCE_DIR}" "${unit}")
-            list(APPEND units "${unit}")
+            string(REGEX REPLACE "[.]cpp$" "" unit "${unit}")
+            list(APPEND units "\"${unit}\"")
         endif()
     endforeach()
-    list(SORT units)
-    set(includes "")
-    set(rows "")
-    foreach(unit IN LISTS units)
-        get_filename_component(class "${unit}" NAME_WE)
-        get_filename_component(folder "${unit}" DIRECTORY)
-        string(APPEND includes "#include \"${folder}/${class}.h\"\n")
-        string(APPEND rows "    BuiltClass{\"${class}\", &typeid(${class}), \"${unit}\"},\n")
-    endforeach()
-    file(RELATIVE_PATH listed_in "${PROJECT_SOURCE_DIR}" "${library_dir}/CMakeLists.txt")
-    set(left_out "")
-    if(ARGN)
-        list(JOIN ARGN ", " left_out)
-        set(left_out " but ${left_out}")
-    endif()
-
-    string(TOUPPER ${library} LIBRARY)
-    string(SUBSTRING ${library} 0 1 initial)
-    string(SUBSTRING ${library} 1 -1 rest)
-    string(TOUPPER ${initial} initial)
-    # Included by its path from the build tree's top, as "tests/shops/ShopsLibrary.h".
-    configure_file("${PROJECT_SOURCE_DIR}/cmake/LibraryClasses.h.in"
-                   "${CMAKE_CURRENT_BINARY_DIR}/${initial}${rest}Library.h" @ONLY)
-    target_include_directories(${target} PRIVATE "${PROJECT_BINARY_DIR}")
+    list(JOIN units "," units)
+    target_compile_definitions(${target} PRIVATE "${macro}=${units}")
 endfunction()

@@ -5,8 +5,9 @@
 #                 fails on any finding; it needs CMAKE_EXPORT_COMPILE_COMMANDS
 # and, where the tests are built, the test Format.SourcesAreFormatted, the check-format of the
 # test run. Each target first prints the version of the tool that it runs, and each target and
-# test exists only where its tool is installed. PIZZA_LLVM_VERSION picks the tools of one LLVM release (Debian and Ubuntu install
-# them side by side as clang-tidy-16 and so on); empty, the unversioned names are used.
+# test exists only where its tool is installed. PIZZA_LLVM_VERSION picks the tools of one LLVM
+# release (Debian and Ubuntu install them side by side as clang-tidy-16 and so on); empty, the
+# unversioned names are used.
 
 set(PIZZA_LLVM_VERSION "" CACHE STRING "LLVM release of clang-format and clang-tidy (empty: any)")
 

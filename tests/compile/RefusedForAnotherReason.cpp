@@ -22,10 +22,10 @@ namespace {
 }
 #endif
 
-class ShopWithAMisspeltOverride final : public PizzaShop {
-#ifdef PIZZA_REJECTED_OverrideOfAnotherName
-    // A name that PizzaShop does not have, one letter longer than orderPizza.
-    [[nodiscard]] std::unique_ptr<Pizza> orderPizzas(std::string kind) override;
+class ShopWithAFinalOrderPizza final : public PizzaShop {
+#ifdef PIZZA_REJECTED_FinalOrderPizza
+    // final, not override, on orderPizza: the error says that only a virtual function takes it.
+    [[nodiscard]] std::unique_ptr<Pizza> orderPizza(std::string kind) final;
 #endif
     [[nodiscard]] std::unique_ptr<Pizza> createPizza(std::string /*kind*/) override {
         return nullptr;

@@ -1,17 +1,87 @@
 # Runs a program with standard input empty and checks that it ends with status 0, writes nothing
-# to standard error and prints the expected output byte for byte. It needs nothing but CMake, so
-# it runs wherever the program runs, through an emulator too.
+# to standard error and prints the expected output byte for byte; where it does not, it names the
+# first line that differs. It needs nothing but CMake, so it runs wherever the program runs,
+# through an emulator too.
 #
 # cmake "-DCOMMAND=<program>;<argument>..." -DEXPECTED=<file> -DWORK_DIR=<scratch folder>
 #       [-DINSTALL_FROM=<build tree> -DPREFIX=<scratch prefix> -DCONFIG=<configuration>]
 #       -P CheckTranscript.cmake
 #
-# COMMAND is a CMake list, the emulator first if there is one; an argument holds no ";".
+# COMMAND is a CMake list, the emulator or a tool first if there is one; an argument holds no ";".
 # With INSTALL_FROM, the build tree is first installed into PREFIX (emptied first), and COMMAND
 # runs the installed program with no LD_LIBRARY_PATH, so that it must find what it needs from its
 # prefix.
 
 cmake_minimum_required(VERSION 3.21)
+
+# A file's bytes as lines of hexadecimal pairs, each pair followed by a space ("49 27 0a "): every
+# line ends with its newline, 0a, but the last when the file does not end with one. CMake would
+# drop a carriage return from a file read as text; read this way, every byte counts.
+function(lines_of file result)
+    file(READ "${file}" bytes HEX)
+    string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+    string(REPLACE "0a " "0a ;" lines "${bytes}")
+    set(${result} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# One line of lines_of as text in double quotes, with tabs, carriage returns and newlines written
+# \t, \r and \n and other control characters \xNN, as the tests written with GoogleTest show them:
+# a trailing space shows before the \n. "the end" where there is no line.
+function(quoted line result)
+    if(line STREQUAL "")
+        set(${result} "the end" PARENT_SCOPE)
+        return()
+    endif()
+    set(escapes 09 "\\t" 0a "\\n" 0d "\\r" 22 "\\\"" 5c "\\\\")
+    set(text "\"")
+    string(REGEX MATCHALL "[0-9a-f][0-9a-f]" bytes "${line}")
+    foreach(byte IN LISTS bytes)
+        list(FIND escapes ${byte} at)
+        math(EXPR code "0x${byte}")
+        if(at GREATER_EQUAL 0)
+            math(EXPR at "${at} + 1")
+            list(GET escapes ${at} character)
+        elseif(code LESS 32 OR code EQUAL 127)
+            set(character "\\x${byte}")
+        else()
+            string(ASCII ${code} character)
+        endif()
+        string(APPEND text "${character}")
+    endforeach()
+    set(${result} "${text}\"" PARENT_SCOPE)
+endfunction()
+
+# Where file `printed` first differs from file `expected`: the line's number, then both lines,
+# each on an indented line of its own, which CMake prints as it is.
+function(first_difference printed expected result)
+    lines_of("${printed}" printed)
+    lines_of("${expected}" expected)
+    list(LENGTH printed printed_count)
+    list(LENGTH expected expected_count)
+    set(at 0)
+    while(TRUE)
+        foreach(text printed expected)
+            set(${text}_line "")
+            if(at LESS ${text}_count)
+                list(GET ${text} ${at} ${text}_line)
+            endif()
+        endforeach()
+        if(NOT printed_line STREQUAL expected_line OR printed_line STREQUAL "")
+            break()
+        endif()
+        math(EXPR at "${at} + 1")
+    endwhile()
+    math(EXPR number "${at} + 1")
+    quoted("${expected_line}" expected_line)
+    quoted("${printed_line}" printed_line)
+    set(difference "line ${number}:\n  expected ${expected_line}\n  came     ${printed_line}")
+    # The story's own spellings look like slips, and a reader may mend them.
+    if(expected_line MATCHES "Cuting|demonstation|Its pizza")
+        string(APPEND difference "\n(Cuting, demonstation and Its are the program's own "
+                                 "spelling, and the transcript keeps them)")
+    endif()
+    set(${result} "${difference}" PARENT_SCOPE)
+endfunction()
 
 if(INSTALL_FROM)
     file(REMOVE_RECURSE "${PREFIX}")
@@ -39,12 +109,20 @@ endif()
 if(NOT errors STREQUAL "")
     message(FATAL_ERROR "the program wrote to standard error:\n${errors}")
 endif()
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E compare_files "${output}" "${EXPECTED}"
-    RESULT_VARIABLE different)
-if(different)
-    # Indented lines are not wrapped, so the command can be pasted whatever the paths hold.
-    message(FATAL_ERROR "what the program printed is not the expected transcript byte for byte; "
-                        "this shows where they differ:\n"
+# Read as hexadecimal digits, every byte counts.
+file(READ "${output}" printed_bytes HEX)
+file(READ "${EXPECTED}" expected_bytes HEX)
+if(NOT printed_bytes STREQUAL expected_bytes)
+    first_difference("${output}" "${EXPECTED}" difference)
+    string(LENGTH "${printed_bytes}" printed_size)
+    string(LENGTH "${expected_bytes}" expected_size)
+    math(EXPR printed_size "${printed_size} / 2")
+    math(EXPR expected_size "${expected_size} / 2")
+    # Indented lines are not wrapped, so the lines show every space and the command can be
+    # pasted whatever the paths hold.
+    message(FATAL_ERROR "what the program printed is not the expected transcript byte for byte "
+                        "(${expected_size} bytes expected, ${printed_size} came), first at "
+                        "${difference}\n"
+                        "This shows every line where they differ:\n"
                         "  diff \"${output}\" \"${EXPECTED}\"")
 endif()

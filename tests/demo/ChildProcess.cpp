@@ -8,12 +8,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>  // posix_openpt, grantpt, unlockpt, ptsname
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +38,11 @@ extern char** environ;
 namespace {
 
 constexpr std::size_t kReadChunkSize = 4096;
-constexpr std::chrono::milliseconds kPollInterval{5};
+// How often a child that has closed standard error is looked at until it has ended, and one that
+// still runs until it waits for input.
+constexpr std::chrono::milliseconds kPollInterval{1};
+// How long a child is watched to see that it waits for input, where its state cannot be read.
+constexpr std::chrono::milliseconds kWatchedWithoutState{100};
 
 using FileActions = posix_spawn_file_actions_t;
 using Attributes = posix_spawnattr_t;
@@ -252,6 +259,21 @@ int writeWithoutSigpipe(int descriptor, std::string_view text) {
     return error;
 }
 
+// The state of process `pid` as Linux shows it in /proc/<pid>/stat, "<pid> (<command>) <state>
+// ...", where the command may hold spaces and parentheses: R running, S asleep in a call, Z ended.
+std::optional<char> stateOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) {
+        return std::nullopt;
+    }
+    const std::size_t commandEnd = line.rfind(')');
+    if (commandEnd == std::string::npos || commandEnd + 2 >= line.size()) {
+        return std::nullopt;
+    }
+    return line.at(commandEnd + 2);
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, Input input, Output output) {
@@ -323,14 +345,16 @@ std::string ChildProcess::errorOutput() {
     return errors_;
 }
 
-void ChildProcess::readErrorsSoFar() {
+bool ChildProcess::readErrorsSoFar() {
     std::array<char, kReadChunkSize> chunk{};
     while (true) {
         const ssize_t count = ::read(errorPipe_.get(), chunk.data(), chunk.size());
         if (count > 0) {
             errors_.append(chunk.data(), static_cast<std::size_t>(count));
-        } else if (count == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
-            return;  // the child has closed it, or nothing more has come yet
+        } else if (count == 0) {
+            return true;               // the child has closed it
+        } else if (errno == EAGAIN) {  // what POSIX gives for an empty pipe that never blocks
+            return false;              // nothing more has come yet
         } else if (errno != EINTR) {
             throwCallFailed("read", errno);
         }
@@ -358,14 +382,43 @@ bool ChildProcess::isRunning() {
     return !reaped_;
 }
 
-int ChildProcess::waitForExit(std::chrono::milliseconds limit) {
+bool ChildProcess::waitsForInput(std::chrono::milliseconds limit) {
+    if (!std::filesystem::exists("/proc/self/stat")) {
+        std::this_thread::sleep_for(kWatchedWithoutState);
+        return isRunning();
+    }
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (isRunning()) {
-        readErrorsSoFar();
+        if (stateOf(pid_) == 'S') {
+            return true;
+        }
         if (std::chrono::steady_clock::now() >= deadline) {
-            return -1;  // the destructor kills it
+            return false;
         }
         std::this_thread::sleep_for(kPollInterval);
+    }
+    return false;
+}
+
+// Standard error ends as the child ends: until then, the wait is for what it writes there.
+int ChildProcess::waitForExit(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool errorsEnded = false;
+    while (isRunning()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return -1;  // the destructor kills it
+        }
+        if (errorsEnded) {
+            std::this_thread::sleep_for(std::min(left, kPollInterval));
+            continue;
+        }
+        pollfd errors{errorPipe_.get(), POLLIN, 0};
+        if (poll(&errors, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+            throwCallFailed("poll", errno);
+        }
+        errorsEnded = readErrorsSoFar();
     }
     if (WIFSIGNALED(status_)) {
         return kSignalStatusBase + WTERMSIG(status_);

@@ -65,12 +65,18 @@ public:
     void writeInputAndClose(std::string_view text);
 
     [[nodiscard]] bool isRunning();
+    // Waits up to `limit` for the child to wait for input, as a program does once it blocks in a
+    // read of its standard input, and returns whether it does. On Linux that is seen at once: the
+    // child sleeps (state S in /proc/<pid>/stat), which the programs under test do nowhere else
+    // when their output is a file, a device or a pipe read to its end. Elsewhere the child is
+    // watched for 100 ms instead, and must still run then. False when it ends first.
+    [[nodiscard]] bool waitsForInput(std::chrono::milliseconds limit);
     // Added to the signal number in what waitForExit returns when a signal ended the child. It is
     // above every exit status (0 to 255), so that a child that calls exit(141) is never taken for
     // one that SIGPIPE ended, as a shell's "141" would.
     static constexpr int kSignalStatusBase = 256;
 
-    // Waits up to `limit` for the child to end, reading its standard error meanwhile, so that the
+    // Waits up to `limit` for the child to end, reading its standard error as it comes, so that the
     // child never waits for room in that pipe. Returns its exit status, kSignalStatusBase + the
     // signal number when a signal ended it, or -1 when it still runs (the destructor then kills
     // it).
@@ -87,7 +93,8 @@ private:
     FileDescriptor errorPipe_;  // the end the test reads from, which never blocks
     std::string errors_;        // read from errorPipe_ so far
 
-    void readErrorsSoFar();
+    // Returns whether standard error has ended: the child has closed it, by ending or otherwise.
+    bool readErrorsSoFar();
 };
 
 #endif  // TESTS_DEMO_CHILD_PROCESS_H

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #include "tests/demo/FileContents.h"
 #include "tests/demo/FileDescriptor.h"
@@ -25,18 +24,6 @@ TemporaryFile::~TemporaryFile() {
     remove();
 }
 
-TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
-    : path_(std::exchange(other.path_, std::string())), file_(std::move(other.file_)) {}
-
-TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
-    if (this != &other) {
-        remove();
-        path_ = std::exchange(other.path_, std::string());
-        file_ = std::move(other.file_);
-    }
-    return *this;
-}
-
 const std::string& TemporaryFile::path() const {
     return path_;
 }
@@ -50,9 +37,6 @@ std::string TemporaryFile::contents() const {
 }
 
 void TemporaryFile::remove() noexcept {
-    if (!path_.empty()) {
-        std::error_code ignored;  // nothing to report from a destructor
-        std::filesystem::remove(path_, ignored);
-        path_.clear();
-    }
+    std::error_code ignored;  // nothing to report from a destructor
+    std::filesystem::remove(path_, ignored);
 }

@@ -13,10 +13,10 @@ public:
     TemporaryFile();
     ~TemporaryFile();
 
-    TemporaryFile(TemporaryFile&& other) noexcept;
-    TemporaryFile& operator=(TemporaryFile&& other) noexcept;
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
+    TemporaryFile(TemporaryFile&&) = delete;
+    TemporaryFile& operator=(TemporaryFile&&) = delete;
 
     [[nodiscard]] const std::string& path() const;
     [[nodiscard]] int descriptor() const;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "tests/demo/TextLines.h"
@@ -56,7 +55,7 @@ public:
         return !departure_.empty();
     }
     [[nodiscard]] bool atOpeningLine() const {
-        return !departed() && next_ < lines_.size() && isOpeningLine(lines_.at(next_));
+        return !departed() && next_ < lines_.size() && regionOf(lines_.at(next_)).has_value();
     }
     [[nodiscard]] const std::string& nextLine() const {
         return lines_.at(next_);
@@ -137,20 +136,6 @@ static_assert(kStepVerbs.size() == 4, "the messages speak of four step lines");
 
 std::string closingTexts() {
     return "\n\n" + std::string(kClosingLine) + "\n\n\n" + std::string(kPrompt);
-}
-
-bool isOpeningLine(std::string_view line) {
-    return regionOf(line).has_value();
-}
-
-std::vector<std::string> openingLinesOf(std::string_view transcript) {
-    std::vector<std::string> openings;
-    for (std::string& line : linesOf(transcript)) {
-        if (isOpeningLine(line)) {
-            openings.push_back(std::move(line));
-        }
-    }
-    return openings;
 }
 
 std::string departureFromTheStory(std::string_view transcript) {

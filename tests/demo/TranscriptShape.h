@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The shape of the story that the demo prints, so that a test knows it without holding the number
 // of its visits, kinds or lines. Every visit is an opening line that names the customer and the
@@ -19,13 +18,6 @@ inline constexpr std::string_view kPrompt = "Press enter to end this demonstatio
 // What the demo writes after the two empty lines that end the last visit, the closing line and
 // the prompt, as its last two texts.
 std::string closingTexts();
-
-// Whether `line`, without its newline, reads
-// "<customer> walks into a <region> Pizza Shop to order some pizzas.".
-bool isOpeningLine(std::string_view line);
-
-// The opening lines of the visits in `transcript`, in order, without their newlines.
-std::vector<std::string> openingLinesOf(std::string_view transcript);
 
 // Empty when `transcript` has the shape of the story; else where it first departs from it, in
 // words: the visit, the line, what was expected there and what came, and the file to look at.

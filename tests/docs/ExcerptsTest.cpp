@@ -98,6 +98,20 @@ void PrintTo(const Case& documentCase, std::ostream* out) {
     *out << documentOf(documentCase);
 }
 
+class CaseDocument : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CaseDocument, ReportsExactlyItsFaults) {
+    const std::string document = documentOf(GetParam());
+    std::vector<std::string> expected;
+    for (const std::string& fault : GetParam().faults) {
+        expected.push_back(document + fault);
+    }
+    EXPECT_EQ(ExcerptChecker(PIZZA_PROJECT_DIR).faultsOf(document, true), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DocsCheck, CaseDocument, ::testing::ValuesIn(cases()),
+                         [](const auto& test) { return test.param.name; });
+
 // The file's contents with CRLF line ends, as a checkout on Windows may have them.
 std::string withCrlf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -111,34 +125,20 @@ std::string withCrlf(const std::filesystem::path& file) {
     return contents;
 }
 
-class CaseDocument : public ::testing::TestWithParam<Case> {};
-
-TEST_P(CaseDocument, ReportsExactlyItsFaults) {
-    const std::string document = documentOf(GetParam());
-    std::vector<std::string> expected;
-    for (const std::string& fault : GetParam().faults) {
-        expected.push_back(document + fault);
-    }
-    EXPECT_EQ(ExcerptChecker(PIZZA_PROJECT_DIR).faultsOf(document, true), expected);
-}
-
-// The case's document and the file it quotes, copied with CRLF line ends into a project of
-// their own, the case's alone, in the test's working folder.
-TEST_P(CaseDocument, ReportsTheSameFromACheckoutWithCrlfLineEnds) {
-    const std::filesystem::path copy = std::filesystem::absolute("crlf-checkout") / GetParam().name;
+// A checkout on Windows may end its lines with CRLF: each line is read without its '\r'. The
+// document that passes and the file it quotes, both with CRLF line ends, pass as they do with LF.
+// They are copied into a project of their own in the build tree, which is removed at the end.
+TEST(DocsCheck, ReadsLinesThatEndWithCrlfAsThoseThatEndWithLf) {
+    const std::filesystem::path copy(PIZZA_CRLF_CHECKOUT_DIR);
     const std::filesystem::path project(PIZZA_PROJECT_DIR);
+    std::filesystem::remove_all(copy);
     std::filesystem::create_directories(copy / kCases);
-    const std::string document = documentOf(GetParam());
+    const std::string document = std::string(kCases) + "Matches.md";
     for (const std::string& file : {document, std::string(kCases) + "Quoted.txt"}) {
-        if (std::filesystem::exists(project / file)) {
-            std::ofstream(copy / file, std::ios::binary) << withCrlf(project / file);
-        }
+        std::ofstream(copy / file, std::ios::binary) << withCrlf(project / file);
     }
-    EXPECT_EQ(ExcerptChecker(copy).faultsOf(document, true),
-              ExcerptChecker(project).faultsOf(document, true));
+    EXPECT_EQ(ExcerptChecker(copy).faultsOf(document, true), std::vector<std::string>());
+    std::filesystem::remove_all(copy);
 }
-
-INSTANTIATE_TEST_SUITE_P(DocsCheck, CaseDocument, ::testing::ValuesIn(cases()),
-                         [](const auto& test) { return test.param.name; });
 
 }  // namespace

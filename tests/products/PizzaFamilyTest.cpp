@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "products/CaliforniaCheesePizza.h"
 #include "products/CaliforniaClamPizza.h"
@@ -23,8 +24,7 @@
 #include "products/NYVeggiePizza.h"
 #include "products/Pizza.h"
 #include "tests/products/PizzaPromises.h"
-#include "tests/products/ProductsLibrary.h"
-#include "tests/support/BuiltClass.h"
+#include "tests/support/ClassNames.h"
 #include "tests/support/Kinds.h"
 #include "tests/support/PizzaLines.h"
 #include "tests/support/StdoutRecorder.h"
@@ -53,8 +53,8 @@ constexpr PizzaClass pizza(std::string_view region) {
     return {&typeid(ConcretePizza), &make<ConcretePizza>, region};
 }
 
-// Every pizza class of the products library, each with the region that it prints. Its name and
-// its kind are those that CMake lists for its type.
+// Every pizza class of the products library, each with the region that it prints. Its kind is
+// the one that its name ends with.
 constexpr std::array kPizzaClasses{
     pizza<NYCheesePizza>("New York"),
     pizza<NYClamPizza>("New York"),
@@ -70,40 +70,58 @@ constexpr std::array kPizzaClasses{
     pizza<CaliforniaVeggiePizza>("California"),
 };
 
-// The class as the products library lists it, or nullptr when the library builds no such class.
-const BuiltClass* listedOf(const PizzaClass& pizzaClass) {
-    static const BuiltLibrary products = products_library::library();
-    return findByType(products, *pizzaClass.type);
+// The pizza classes that the products library builds, as CMake lists them
+// (tests/products/CMakeLists.txt).
+std::vector<std::string_view> pizzasOfTheLibrary() {
+    return {PIZZA_PRODUCTS_CLASSES};
 }
 
-// The name of the class, as the products library lists it.
-std::string_view nameOf(const PizzaClass& pizzaClass) {
-    const BuiltClass* const built = listedOf(pizzaClass);
-    return built != nullptr ? built->name : pizzaClass.type->name();
+std::string nameOf(const PizzaClass& pizzaClass) {
+    return classNameOf(*pizzaClass.type);
 }
 
 // Where the class's steps are written, for a failure message.
-std::string_view sourceOf(const PizzaClass& pizzaClass) {
-    const BuiltClass* const built = listedOf(pizzaClass);
-    return built != nullptr ? built->source : "its source unit";
+std::string sourceOf(const PizzaClass& pizzaClass) {
+    const std::string_view unit = unitOfClass(nameOf(pizzaClass), pizzasOfTheLibrary());
+    return unit.empty() ? "its source unit" : std::string(unit) + ".cpp";
 }
 
-// The kind in a pizza class's name, as "clam" in "SeattleClamPizza", or empty when the name
-// ends in no kind of kKinds.
+// The kind in a pizza class's name, as "clam" in "SeattleClamPizza" or "four cheese" in
+// "SeattleFourCheesePizza" (not "cheese": the longest ending), or empty when the name ends in no
+// kind of kKinds.
 std::string_view kindInName(std::string_view name) {
+    std::string_view found;
+    std::size_t longest = 0;
     for (const std::string_view kind : kKinds) {
-        const std::string ending = inClassName(kind) + "Pizza";
-        if (name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending) {
-            return kind;
+        const std::string inName = inClassName(kind);
+        const std::string ending = inName + "Pizza";
+        const bool endsWithIt =
+            name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending;
+        if (!inName.empty() && endsWithIt && ending.size() > longest) {
+            found = kind;
+            longest = ending.size();
         }
     }
-    return {};
+    return found;
 }
 
 // Test names and failure messages show the class's name.
 void PrintTo(const PizzaClass& pizzaClass, std::ostream* out) {
     *out << nameOf(pizzaClass);
 }
+
+// Every class of the table is named as the rule for class names has it, as checked before the
+// first test.
+std::string nameFaults() {
+    std::string faults;
+    for (const PizzaClass& pizzaClass : kPizzaClasses) {
+        faults += classNameFault(nameOf(pizzaClass), pizzasOfTheLibrary());
+    }
+    return faults;
+}
+// Should it throw, the program ends before any test, as it must
+// NOLINTNEXTLINE(cert-err58-cpp,bugprone-throwing-static-initialization)
+[[maybe_unused]] const bool kNamesChecked = checkNamesBeforeTheFirstTest(&nameFaults);
 
 class EveryPizzaClass : public ::testing::TestWithParam<PizzaClass> {
 protected:
@@ -114,8 +132,8 @@ protected:
 
 TEST_P(EveryPizzaClass, IsOfAKindThatEveryShopMakes) {
     EXPECT_FALSE(kind().empty()) << nameOf(GetParam())
-                                 << " is named after no kind of kKinds: add its kind, in lower "
-                                 << "case, to kKinds in tests/support/Kinds.h";
+                                 << " is named after no kind of kKinds: add its kind, as it is "
+                                 << "printed, to kKinds in tests/support/Kinds.h";
 }
 
 TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
@@ -127,7 +145,10 @@ TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
         SCOPED_TRACE(kStepVerbs.at(i));
         const StdoutRecorder out;
         (pizza.get()->*kSteps.at(i))();
-        EXPECT_EQ(out.written(), stepLine(kStepVerbs.at(i), pizzaClass.region, kind()));
+        EXPECT_EQ(out.written(), stepLine(kStepVerbs.at(i), pizzaClass.region, kind()))
+            << (out.written().find("Cutting") != std::string::npos
+                    ? "Cuting, with one t, is the program's own spelling"
+                    : "");
     }
 }
 
@@ -146,29 +167,29 @@ TEST_P(EveryPizzaClass, EachStepFlushesItsLineAndWhatWasWrittenBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClass, ::testing::ValuesIn(kPizzaClasses),
-                         [](const auto& test) { return std::string(nameOf(test.param)); });
+                         [](const auto& test) { return testNameOf(nameOf(test.param)); });
 
 // ----- Every pizza class of the library is in the table -----
 
-bool isInTheTable(const std::type_info& type) {
+bool isInTheTable(std::string_view name) {
     return std::any_of(kPizzaClasses.begin(),
                        kPizzaClasses.end(),
-                       [&type](const PizzaClass& pizzaClass) { return *pizzaClass.type == type; });
+                       [name](const PizzaClass& pizzaClass) { return nameOf(pizzaClass) == name; });
 }
 
-class EveryPizzaClassOfTheLibrary : public ::testing::TestWithParam<BuiltClass> {};
+class EveryPizzaClassOfTheLibrary : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(EveryPizzaClassOfTheLibrary, IsInTheTableOfPizzaClasses) {
-    const BuiltClass& built = GetParam();
-    EXPECT_TRUE(isInTheTable(*built.type))
-        << built.name << " is built by the products library but is not tested: add to "
-        << "kPizzaClasses in tests/products/PizzaFamilyTest.cpp: pizza<" << built.name
+    const std::string_view name = classOfUnit(GetParam());
+    EXPECT_TRUE(isInTheTable(name))
+        << name << " is built by the products library but is not tested: add to "
+        << "kPizzaClasses in tests/products/PizzaFamilyTest.cpp: pizza<" << name
         << ">(\"<region as it prints it>\"),";
 }
 
 INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClassOfTheLibrary,
-                         ::testing::ValuesIn(products_library::kClasses),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         ::testing::ValuesIn(pizzasOfTheLibrary()),
+                         [](const auto& test) { return testNameOf(classOfUnit(test.param)); });
 
 // Literal bytes, independent of how the tests compose lines: one tab and no other leading
 // space, the region's full name, and nothing between the full stop and the newline.

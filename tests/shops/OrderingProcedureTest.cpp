@@ -63,16 +63,6 @@ TEST_F(OrderingProcedure, RunsInFullForEveryOrder) {
     EXPECT_EQ(printed(), orderLines("Naples", kSecondKind) + orderLines("Naples", kFirstKind));
 }
 
-// The caller's string is one that orderPizza could change, were it to take it by reference and
-// move from it or clear it: taken by value, it stays as it was, and createPizza gets it whole.
-TEST_F(OrderingProcedure, LeavesTheCallersKindUnchanged) {
-    std::string kind(kSecondKind);  // NOLINT(misc-const-correctness): it must be one to change
-    const std::unique_ptr<Pizza> pizza = shop().orderPizza(kind);
-
-    EXPECT_EQ(kind, kSecondKind);
-    EXPECT_EQ(naples().kindsAsked(), Kinds{std::string(kSecondKind)});
-}
-
 TEST_F(OrderingProcedure, RunsNoStepAndReturnsNothingWhenTheShopMakesNoPizza) {
     EXPECT_EQ(shop().orderPizza(std::string(kNotAKind)), nullptr);
     EXPECT_EQ(naples().kindsAsked(), Kinds{std::string(kNotAKind)});

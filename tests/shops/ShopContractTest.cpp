@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -17,12 +18,9 @@
 #include "shops/ChicagoPizzaShop.h"
 #include "shops/NYPizzaShop.h"
 #include "shops/PizzaShop.h"
-#include "tests/products/ProductsLibrary.h"
-#include "tests/shops/NaplesLibrary.h"
 #include "tests/shops/ShopPromises.h"
-#include "tests/shops/ShopsLibrary.h"
 #include "tests/shops/naples/NaplesPizzaShop.h"
-#include "tests/support/BuiltClass.h"
+#include "tests/support/ClassNames.h"
 #include "tests/support/Kinds.h"
 #include "tests/support/PizzaLines.h"
 #include "tests/support/StdoutRecorder.h"
@@ -62,77 +60,126 @@ constexpr std::array kShopsUnderContract{
     shop<NaplesPizzaShop>("Naples"),
 };
 
-// ----- The shops and pizzas that CMake lists -----
+// ----- Where the classes are -----
 
-// A shop as CMake lists it, with the library of the pizzas that it makes.
-struct ListedShop {
-    BuiltClass shop;
-    BuiltLibrary pizzas;
-};
+// The shops that the shops library builds; and the Naples shop and pizzas, written outside it
+// (as CMake lists them: tests/shops/CMakeLists.txt).
+std::vector<std::string_view> shopsOfTheLibrary() {
+    return {PIZZA_SHOPS_CLASSES};
+}
+std::vector<std::string_view> naplesClasses() {
+    return {PIZZA_NAPLES_CLASSES};
+}
 
-// The shops of the shops library make the pizzas of the products library; Naples, written
-// outside the library, makes its own. A shop that no library lists has no type here.
-ListedShop listed(const ShopUnderContract& entry) {
-    const std::array<std::pair<BuiltLibrary, BuiltLibrary>, 2> libraries{{
-        {shops_library::library(), products_library::library()},
-        {naples_library::library(), naples_library::library()},
-    }};
-    for (const auto& [shops, pizzas] : libraries) {
-        if (const BuiltClass* const builtShop = findByType(shops, *entry.shopClass)) {
-            return ListedShop{*builtShop, pizzas};
-        }
-    }
-    return {};
+std::string nameOf(const ShopUnderContract& shop) {
+    return classNameOf(*shop.shopClass);
+}
+
+// The source unit of the shop, as "shops/ChicagoPizzaShop", or empty for a shop that CMake does
+// not list.
+std::string_view unitOf(const ShopUnderContract& shop) {
+    const std::string name = nameOf(shop);
+    const std::string_view unit = unitOfClass(name, shopsOfTheLibrary());
+    return !unit.empty() ? unit : unitOfClass(name, naplesClasses());
+}
+
+// The shop's class name without "PizzaShop": NY, Chicago.
+std::string prefixOf(const ShopUnderContract& shop) {
+    const std::string name = nameOf(shop);
+    return name.substr(0, name.rfind("PizzaShop"));
 }
 
 // What the shop makes for the kind, named after it: "SeattlePizzaShop" makes "SeattleClamPizza".
-std::string pizzaClassName(const BuiltClass& shop, std::string_view kind) {
-    constexpr std::string_view kShopEnding = "PizzaShop";
-    const std::string_view prefix = shop.name.substr(0, shop.name.rfind(kShopEnding));
-    return std::string(prefix) + inClassName(kind) + "Pizza";
+std::string pizzaClassName(const ShopUnderContract& shop, std::string_view kind) {
+    return prefixOf(shop) + inClassName(kind) + "Pizza";
 }
 
-// The class of a pizza that a shop made, as CMake lists it; as the compiler names it when no
-// library lists it.
-std::string classNameOf(const Pizza& made) {
-    for (const BuiltLibrary& library : {products_library::library(), naples_library::library()}) {
-        if (const BuiltClass* const built = findByType(library, typeid(made))) {
-            return std::string(built->name);
-        }
-    }
-    return typeid(made).name();
+std::string sourceOf(const ShopUnderContract& shop) {
+    const std::string_view unit = unitOf(shop);
+    return unit.empty() ? "the shop's source" : std::string(unit) + ".cpp";
 }
 
+// The folder of the shop's pizzas: a shop of the shops library makes those of products/; a shop
+// written outside it (Naples), its own, beside it.
+std::string pizzaFolderOf(const ShopUnderContract& shop) {
+    const std::string_view folder = folderOfUnit(unitOf(shop));
+    return std::string(folder.empty() || folder == "shops" ? "products" : folder);
+}
+
+// The word in quotes, as a message shows it: a newline, a null character, a quote and a
+// backslash escaped as C++ writes them; any other character, accents too, as it is.
 std::string shown(std::string_view word) {
-    return ::testing::PrintToString(std::string(word));
-}
-
-// Test names show the region, with its spaces left out.
-std::string nameOf(const ShopUnderContract& shop) {
-    std::string name;
-    for (const char c : shop.region) {
-        if (c != ' ') {
-            name += c;
+    std::string quoted = "\"";
+    for (const char c : word) {
+        if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\0') {
+            quoted += "\\0";
+        } else if (c == '"' || c == '\\') {
+            quoted += std::string("\\") + c;
+        } else {
+            quoted += c;
         }
     }
-    return name;
+    return quoted + '"';
+}
+
+// Test names show the region and the kind as the rule writes them, but for their first letter:
+// NewYork_cheese, SaoPaulo_fourCheese.
+std::string inTestName(const ShopUnderContract& shop) {
+    std::vector<std::string_view> regions;
+    regions.reserve(kShopsUnderContract.size());
+    for (const ShopUnderContract& entry : kShopsUnderContract) {
+        regions.push_back(entry.region);
+    }
+    return testNameIn(regions, shop.region);
+}
+std::string inTestName(std::string_view kind) {
+    return testNameIn({kKinds.begin(), kKinds.end()}, kind);
 }
 
 void PrintTo(const ShopUnderContract& shop, std::ostream* out) {
     *out << shop.region;
 }
 
+// ----- Names that the rule for class names cannot take -----
+
+// What is wrong with the kinds: one that the rule cannot take, or two that it writes alike.
+std::string kindFaults() {
+    std::string faults;
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        const std::string name = inClassName(kKinds.at(i));
+        if (name.empty()) {
+            faults += "\n  the kind " + shown(kKinds.at(i)) + ", in tests/support/Kinds.h";
+        }
+        for (std::size_t j = 0; j < i && !name.empty(); ++j) {
+            if (inClassName(kKinds.at(j)) == name) {
+                faults += "\n  the kinds " + shown(kKinds.at(j)) + " and " + shown(kKinds.at(i)) +
+                          ", in tests/support/Kinds.h, which would both be written " + name;
+            }
+        }
+    }
+    return faults;
+}
+
+// Every kind, and every shop's class, is named as the rule has it, as checked before the first
+// test.
+std::string nameFaults() {
+    std::string faults = kindFaults();
+    for (const ShopUnderContract& shop : kShopsUnderContract) {
+        faults += classNameFault(nameOf(shop), shopsOfTheLibrary());
+    }
+    return faults;
+}
+// Should it throw, the program ends before any test, as it must
+// NOLINTNEXTLINE(cert-err58-cpp,bugprone-throwing-static-initialization)
+[[maybe_unused]] const bool kNamesChecked = checkNamesBeforeTheFirstTest(&nameFaults);
+
 // The fixture of the tests of one shop under contract, for some Detail of it (a kind, a word).
-// The shop is named in failures as CMake lists it.
+// The shop is named in failures as the code writes its class.
 template <typename Detail>
 class ShopTest : public ::testing::TestWithParam<std::tuple<ShopUnderContract, Detail>> {
 protected:
-    void SetUp() override {
-        ASSERT_NE(listed_.shop.type, nullptr)
-            << "the shop of " << region() << " (" << entry().shopClass->name()
-            << ") is in kShopsUnderContract but is built by no library that CMake lists";
-    }
-
     static const ShopUnderContract& entry() {
         return std::get<0>(ShopTest::GetParam());
     }
@@ -145,15 +192,9 @@ protected:
     static std::unique_ptr<PizzaShop> openShop() {
         return entry().open();
     }
-    [[nodiscard]] const ListedShop& listedShop() const {
-        return listed_;
+    static std::string shopName() {
+        return nameOf(entry());
     }
-    [[nodiscard]] std::string_view shopName() const {
-        return listed_.shop.name;
-    }
-
-private:
-    ListedShop listed_ = listed(entry());
 };
 
 // ----- Every kind -----
@@ -163,27 +204,20 @@ protected:
     static std::string kind() {
         return std::string(detail());
     }
-    // The class that CMake lists for the shop's pizza of the kind, or nullptr, having failed the
-    // test with what to write.
-    [[nodiscard]] const BuiltClass* requirePizzaClass() const {
-        const std::string name = pizzaClassName(listedShop().shop, kind());
-        const BuiltLibrary& pizzas = listedShop().pizzas;
-        const BuiltClass* const found = findByName(pizzas, name);
-        EXPECT_NE(found, nullptr) << "there is no class " << name << " for " << shown(kind())
-                                  << ", which " << shopName() << " must make: write it in "
-                                  << pizzas.folder << '/' << name << ".h and " << pizzas.folder
-                                  << '/' << name << ".cpp, and list its source in "
-                                  << pizzas.listedIn;
-        return found;
+    // The class of the shop's own pizza of the kind.
+    static std::string pizzaClass() {
+        return pizzaClassName(entry(), kind());
     }
-    [[nodiscard]] std::string noPizzaMade() const {
-        return std::string(shopName()) + " made no pizza for " + shown(kind()) +
-               ": add a case for it to createPizza in " + std::string(listedShop().shop.source);
+    static std::string noPizzaMade() {
+        const std::string folder = pizzaFolderOf(entry());
+        return shopName() + " made no pizza for " + shown(kind()) + ": add a case for it to " +
+               "createPizza in " + sourceOf(entry()) + " that makes a " + pizzaClass() +
+               " (written in " + folder + '/' + pizzaClass() + ".h and .cpp, " +
+               "its source listed in " + folder + "/CMakeLists.txt)";
     }
 };
 
 TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsFourStepsAndNothingElse) {
-    const BuiltClass* const expected = requirePizzaClass();
     const std::unique_ptr<PizzaShop> shop = openShop();
     const StdoutRecorder out;
 
@@ -191,11 +225,9 @@ TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsFourStepsAndNothingElse) {
 
     ASSERT_NE(pizza, nullptr) << noPizzaMade();
     const Pizza& made = *pizza;
-    if (expected != nullptr) {
-        EXPECT_TRUE(typeid(made) == *expected->type)
-            << shopName() << " made a " << classNameOf(made) << " for " << shown(kind())
-            << ", not its own " << expected->name;
-    }
+    EXPECT_EQ(classNameOf(typeid(made)), pizzaClass())
+        << shopName() << " made a " << classNameOf(typeid(made)) << " for " << shown(kind())
+        << ", not its own " << pizzaClass();
     EXPECT_EQ(out.written(), orderLines(region(), kind()));
 }
 
@@ -216,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(ShopContract, EveryKind,
                          ::testing::Combine(::testing::ValuesIn(kShopsUnderContract),
                                             ::testing::ValuesIn(kKinds)),
                          [](const auto& test) {
-                             return nameOf(std::get<0>(test.param)) + "_" +
-                                    std::string(std::get<1>(test.param));
+                             return inTestName(std::get<0>(test.param)) + "_" +
+                                    inTestName(std::get<1>(test.param));
                          });
 
 // ----- Words that are not a kind -----
@@ -232,6 +264,12 @@ void PrintTo(const Word& word, std::ostream* out) {
     *out << word.label;
 }
 
+std::string capitalInitial(std::string_view kind) {
+    std::string word(kind);
+    word.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(word.front())));
+    return word;
+}
+
 std::string allCapitals(std::string_view kind) {
     std::string word(kind);
     for (char& c : word) {
@@ -243,9 +281,9 @@ std::string allCapitals(std::string_view kind) {
 // The near misses of one kind: each is the kind with one slip that a comparison could let by.
 std::vector<Word> nearMissesOf(std::string_view kind) {
     const std::string word(kind);
-    const std::string label = word + "_";
+    const std::string label = inTestName(kind) + "_";
     return {
-        {label + "CapitalInitial", inClassName(kind)},
+        {label + "CapitalInitial", capitalInitial(kind)},
         {label + "AllCapitals", allCapitals(kind)},
         {label + "LeadingSpace", " " + word},
         {label + "TrailingSpace", word + " "},
@@ -285,7 +323,7 @@ TEST_P(NotAKind, MakesNoPizzaAndPrintsNothing) {
 
     if (pizza != nullptr) {
         const Pizza& made = *pizza;
-        ADD_FAILURE() << shopName() << " made a " << classNameOf(made) << " for "
+        ADD_FAILURE() << shopName() << " made a " << classNameOf(typeid(made)) << " for "
                       << shown(word.text) << ", not a kind";
     }
     EXPECT_EQ(out.written(), "");
@@ -296,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(ShopContract, NotAKind,
                          ::testing::Combine(::testing::ValuesIn(kShopsUnderContract),
                                             ::testing::ValuesIn(wordsThatAreNotAKind())),
                          [](const auto& test) {
-                             return nameOf(std::get<0>(test.param)) + "_" +
+                             return inTestName(std::get<0>(test.param)) + "_" +
                                     std::get<1>(test.param).label;
                          });
 
@@ -327,29 +365,29 @@ TEST_P(EveryShop, ServesAnySequenceOfOrders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopContract, EveryShop, ::testing::ValuesIn(kShopsUnderContract),
-                         [](const auto& test) { return nameOf(test.param); });
+                         [](const auto& test) { return inTestName(test.param); });
 
 // ----- Every shop of the library is under contract -----
 
-bool isUnderContract(const std::type_info& shopClass) {
+bool isUnderContract(std::string_view shopName) {
     return std::any_of(
         kShopsUnderContract.begin(),
         kShopsUnderContract.end(),
-        [&shopClass](const ShopUnderContract& shop) { return *shop.shopClass == shopClass; });
+        [shopName](const ShopUnderContract& shop) { return nameOf(shop) == shopName; });
 }
 
-class EveryShopOfTheLibrary : public ::testing::TestWithParam<BuiltClass> {};
+class EveryShopOfTheLibrary : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(EveryShopOfTheLibrary, IsUnderContract) {
-    const BuiltClass& built = GetParam();
-    EXPECT_TRUE(isUnderContract(*built.type))
-        << built.name << " is built by the shops library but is not under contract: add to "
-        << "kShopsUnderContract in tests/shops/ShopContractTest.cpp: shop<" << built.name
+    const std::string_view name = classOfUnit(GetParam());
+    EXPECT_TRUE(isUnderContract(name))
+        << name << " is built by the shops library but is not under contract: add to "
+        << "kShopsUnderContract in tests/shops/ShopContractTest.cpp: shop<" << name
         << ">(\"<region as its pizzas print it>\"),";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopContract, EveryShopOfTheLibrary,
-                         ::testing::ValuesIn(shops_library::kClasses),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         ::testing::ValuesIn(shopsOfTheLibrary()),
+                         [](const auto& test) { return testNameOf(classOfUnit(test.param)); });
 
 }  // namespace

@@ -17,11 +17,16 @@ namespace shop_promises {
 
 // createPizza can be called on a Shop from where this is: outside every shop class. Access is
 // part of the substitution, so a private createPizza makes the expression fail, not the build.
+// A class template's partial specialization, not a variable template's: in the latter, GCC 11
+// takes the access check for a hard error.
 template <typename Shop, typename = void>
-inline constexpr bool kCreatePizzaCallableFromOutside = false;
+struct CreatePizzaCallableFromOutside : std::false_type {};
 template <typename Shop>
-inline constexpr bool kCreatePizzaCallableFromOutside<
-    Shop, std::void_t<decltype(std::declval<Shop&>().createPizza(std::string()))>> = true;
+struct CreatePizzaCallableFromOutside<
+    Shop, std::void_t<decltype(std::declval<Shop&>().createPizza(std::string()))>>
+    : std::true_type {};
+template <typename Shop>
+inline constexpr bool kCreatePizzaCallableFromOutside = CreatePizzaCallableFromOutside<Shop>::value;
 
 // The type of PizzaShop's own orderPizza, as &Shop::orderPizza has it when Shop does not declare
 // one of its own.

@@ -1,0 +1,393 @@
+// Renders the pictures of the documents into build/docs/ of the project:
+// - every mermaid block of README.md and docs/*.md, at its own size, to
+//   diagrams/<document>-<line>.svg and .png (<line> that of the block's opening fence);
+// - the slides, docs/slides.md, their diagrams as those pictures, to slides.html and slides.pdf.
+// It fails, naming the document and the line (and on the slides the slide), on a block that
+// mermaid refuses, that is empty, left open or draws nothing; on a diagram larger than a
+// 1024 x 768 projector shows at its own size, or with a text cut, crowded or crossed by a line;
+// and on a slide whose content runs out of its text area, or whose code Marp shrinks to fit.
+//
+// One browser, Debian's chromium (or the one CHROME_PATH names), draws every diagram; Marp starts
+// one more for the PDF. From the project's folder:
+//   npm --prefix .ci/diagrams ci && npm --prefix .ci/diagrams run render
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+import { marpCli } from "@marp-team/marp-cli";
+import { renderMermaid } from "@mermaid-js/mermaid-cli";
+import puppeteer from "puppeteer";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const out = path.join(root, "build", "docs");
+const slides = "docs/slides.md";
+const projector = { width: 1024, height: 768 };
+
+// Every diagram at its own size, not widened or shrunk to the page: its picture's size is then
+// the size it needs, which is what must fit the projector.
+const ownSize = { useMaxWidth: false };
+const types = ["flowchart", "sequence", "class", "state", "er", "gantt", "block", "xyChart", "pie"];
+const mermaidConfig = Object.fromEntries(types.map((type) => [type, ownSize]));
+
+// What the run says, each at its document and line, told in their order at the end.
+const said = [];
+const say = (document, line, text) => said.push({ document, line, text });
+const fault = (document, line, where, message) =>
+    say(document, line, { error: `${where}: error: ${message}` });
+
+const linesOf = (document) => fs.readFileSync(path.join(root, document), "utf8").split(/\r?\n/);
+
+// The mermaid blocks of a document, each with the line of its opening fence. A fence is three or
+// more backticks or tildes; its indentation (a block in an item of a list) is taken off the block.
+// A block of another language is skipped whole, so that a mermaid block shown inside it, as an
+// example, is not taken for a diagram.
+function mermaidBlocks(document) {
+    const blocks = [];
+    let open = null;
+    linesOf(document).forEach((line, index) => {
+        if (!open) {
+            const fence = /^([ \t]*)(`{3,}|~{3,})(.*)$/.exec(line);
+            if (fence) {
+                const [, indent, marks, info] = fence;
+                const closing = new RegExp(`^[ \\t]*\\${marks[0]}{${marks.length},}[ \\t]*$`);
+                const mermaid = /^[ \t]*mermaid([ \t{]|$)/.test(info);
+                open = { line: index + 1, indent, closing, mermaid, body: [] };
+            }
+        } else if (open.closing.test(line)) {
+            const source = open.body.join("\n");
+            if (open.mermaid) blocks.push({ document, line: open.line, source });
+            open = null;
+        } else if (open.mermaid) {
+            open.body.push(line.startsWith(open.indent) ? line.slice(open.indent.length) : line);
+        }
+    });
+    if (open) {
+        const where = `${document}:${open.line}`;
+        fault(document, open.line, where, "the block that starts here is never closed");
+    }
+    return blocks;
+}
+
+// The slides of the deck, each with the line it starts on and its title, as Marp splits them:
+// at a line `---` outside a fenced block, after the front matter.
+function slidesOf(document) {
+    const lines = linesOf(document);
+    const found = [];
+    let fence = null;
+    let start = lines[0] === "---" ? lines.indexOf("---", 1) + 1 : 0;
+    for (let index = start; index <= lines.length; index++) {
+        const line = lines[index] ?? "---";
+        const marks = /^[ \t]*(`{3,}|~{3,})/.exec(line)?.[1];
+        if (fence && marks?.startsWith(fence)) fence = null;
+        else if (!fence && marks) fence = marks;
+        else if (!fence && line === "---") {
+            const title = lines.slice(start, index).find((text) => /^#+ /.test(text));
+            found.push({ line: start + 1, title: title?.replace(/^#+ /, "") ?? "" });
+            start = index + 1;
+        }
+    }
+    return found;
+}
+
+function where(block) {
+    if (block.document !== slides) return `${block.document}:${block.line}`;
+    const slide = slidesOf(slides).findLastIndex((each) => each.line <= block.line) + 1;
+    return `${block.document}:${block.line} (slide ${slide})`;
+}
+
+// Mermaid's error, without puppeteer's wrapping and the stack, the line it names told as a line of
+// the document too: mermaid counts from the first line after the fence, or after the front matter
+// (the block's own settings, between lines "---") where the block has one.
+function refusal(error, block) {
+    const lines = block.source.split("\n");
+    const settings = lines[0] === "---" ? lines.indexOf("---", 1) + 1 : 0;
+    const documentLine = (text, n) =>
+        `${text} (line ${block.line + settings + Number(n)} of the document)`;
+    return String(error.message)
+        .replace(/^(Error: )?Evaluation failed: (Error: )?/, "")
+        .split("\n")
+        .filter((line) => line.trim() && !/^\s*at /.test(line))
+        .slice(0, 4)
+        .map((line) => line.replace(/on line (\d+)/, documentLine))
+        .join("\n    ");
+}
+
+// Each text of the diagram on the page that is cut or crowded by its box, or crossed by a line:
+// what mermaid draws when its guess of a text's size is off, or when it puts a label on a
+// lifeline. A text's box is the smallest filled shape around it (a class, a note, an actor), but
+// for the background of an edge's label and of the whole diagram; a text without a box must not be
+// crossed by a line (the lifeline of a sequence diagram). Runs in the page.
+function labelFaults(minimumGap) {
+    const svg = document.querySelector("svg");
+    const size = (r) => r.width * r.height;
+    const holds = (b, r) =>
+        b.left <= r.left && r.right <= b.right && b.top <= r.top && r.bottom <= b.bottom;
+    const under = (b, r) => {
+        const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
+        return b.left <= x && x <= b.right && b.top <= y && y <= b.bottom && size(b) >= size(r);
+    };
+    const boxes = [...svg.querySelectorAll("rect, path, polygon, circle, ellipse")]
+        .filter((shape) => !shape.closest(".edgeLabel, .labelBkg, defs, marker"))
+        .filter((shape) => !["none", "rgba(0, 0, 0, 0)"].includes(getComputedStyle(shape).fill))
+        .map((shape) => shape.getBoundingClientRect())
+        .filter((box) => size(box) > 0 && size(box) < 0.9 * size(svg.getBoundingClientRect()))
+        .sort((a, b) => size(a) - size(b));
+    const lines = [...svg.querySelectorAll("line")].map((line) => line.getBoundingClientRect());
+    const crosses = (l, r) =>
+        l.width < 2 && r.left + 1 < l.left && l.left < r.right - 1 && l.top < r.bottom &&
+        r.top < l.bottom;
+    const faults = [];
+    const walker = document.createTreeWalker(svg, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const text = node.textContent.trim();
+        if (!text || node.parentElement.closest("style, title, desc")) continue;
+        // A text of the SVG itself is one box; one in HTML (a label) is a box a line.
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        const inSvg = node.parentElement instanceof SVGElement;
+        const rects = inSvg ? [node.parentElement.getBoundingClientRect()] : range.getClientRects();
+        for (const r of rects) {
+            const box = boxes.find((b) => holds(b, r)) ?? boxes.find((b) => under(b, r));
+            if (!box) {
+                if (lines.some((l) => crosses(l, r))) {
+                    faults.push(`a line crosses the text "${text}"`);
+                }
+                continue;
+            }
+            const gap = Math.min(r.left - box.left, box.right - r.right, r.top - box.top,
+                box.bottom - r.bottom);
+            if (gap < 0) faults.push(`the text "${text}" runs out of its box`);
+            else if (gap < minimumGap) faults.push(`the text "${text}" touches its box`);
+        }
+    }
+    return [...new Set(faults)];
+}
+
+// The diagram of a mermaid source as SVG, and as PNG at its own size, with what is wrong with its
+// texts: mermaid draws it once, and the SVG is then shown alone and photographed. A source found
+// in several documents (a diagram that the slides show too) is drawn once.
+const drawn = new Map();
+function draw(browser, source) {
+    if (!drawn.has(source)) {
+        drawn.set(source, (async () => {
+            const options = { mermaidConfig, viewport: { width: 4096, height: 4096 } };
+            const svg = Buffer.from((await renderMermaid(browser, source, "svg", options)).data);
+            const page = await browser.newPage();
+            try {
+                await page.setViewport(options.viewport);
+                await page.setContent(`<body style="margin: 0; background: white">${svg}</body>`);
+                const png = Buffer.from(await (await page.$("svg")).screenshot());
+                return { svg, png, labels: await page.evaluate(labelFaults, 1) };
+            } finally {
+                await page.close();
+            }
+        })());
+    }
+    return drawn.get(source);
+}
+
+// Width and height of a PNG, from its header.
+const pngSize = (png) => ({ width: png.readUInt32BE(16), height: png.readUInt32BE(20) });
+
+// Renders one block to its SVG and PNG, checks them, and says what it drew.
+async function renderBlock(browser, block) {
+    const blockFault = (message) => fault(block.document, block.line, where(block), message);
+    if (!block.source.trim()) return blockFault("the mermaid block is empty");
+    let svg, png, labels;
+    try {
+        ({ svg, png, labels } = await draw(browser, block.source));
+    } catch (error) {
+        return blockFault(`mermaid does not render the block:\n    ${refusal(error, block)}`);
+    }
+    // Written even when it fails below, to be looked at.
+    const name = path.join(out, "diagrams", `${block.document.replaceAll("/", "_")}-${block.line}`);
+    fs.writeFileSync(`${name}.svg`, svg);
+    fs.writeFileSync(`${name}.png`, png);
+    const { width, height } = pngSize(png);
+    // What mermaid draws around a diagram is 16 x 16 px.
+    if (width <= 16 || height <= 16) {
+        return blockFault(`the block draws nothing (${width} x ${height} px): a keyword misspelt?`);
+    }
+    const faults = [];
+    if (width > projector.width || height > projector.height) {
+        faults.push(
+            `the diagram is ${width} x ${height} px, more than a ${projector.width} x ` +
+                `${projector.height} projector shows at its own size: make it smaller (fewer or ` +
+                `shorter labels, another direction, or two diagrams)`,
+        );
+    }
+    if (labels.length) {
+        faults.push(
+            `${labels.join("; ")}: give it room (a shorter or broken line, a note beside the ` +
+                `line, or more padding)`,
+        );
+    }
+    if (faults.length) return faults.forEach(blockFault);
+    block.svg = `${name}.svg`;
+    const files = `${path.relative(root, name)}.svg and .png`;
+    say(block.document, block.line, `${where(block)}: ${width} x ${height} px, ${files}`);
+}
+
+// Runs the task on every item, a few at a time.
+async function eachAtOnce(items, limit, task) {
+    const queue = [...items];
+    const worker = async () => {
+        while (queue.length) await task(queue.shift());
+    };
+    await Promise.all(Array.from({ length: Math.min(limit, items.length) }, worker));
+}
+
+// The deck as Marp takes it: each mermaid block replaced by its picture, inside the HTML (as an
+// <img> element: Markdown's image takes no SVG data).
+function deckWithPictures(blocks) {
+    const lines = linesOf(slides);
+    for (const block of [...blocks].reverse()) {
+        const picture = block.svg && fs.readFileSync(block.svg).toString("base64");
+        const shown = picture
+            ? `<img alt="diagram" src="data:image/svg+xml;base64,${picture}">`
+            : `(the diagram of line ${block.line} does not render)`;
+        lines.splice(block.line - 1, block.source.split("\n").length + 2, shown);
+    }
+    const deck = path.join(out, "slides.md");
+    fs.writeFileSync(deck, lines.join("\n"));
+    return deck;
+}
+
+// What is wrong with each slide of the HTML deck, as [slide number, fault]: content that runs out
+// of the slide's text area, into its margins (where the page number stands) or off the slide; or
+// code too wide for the slide, which Marp shrinks to fit, its text with it. Runs in the page.
+function slideFaults(sections) {
+    return sections.flatMap((section, index) => {
+        const found = [];
+        const edge = section.getBoundingClientRect();
+        const scale = edge.width / section.offsetWidth; // the page shows the slide scaled
+        for (const pre of section.querySelectorAll("marp-pre")) {
+            const code = pre.querySelector("code").getBoundingClientRect().width;
+            const shrunk = Math.floor((100 * pre.getBoundingClientRect().width) / code);
+            if (shrunk < 100) {
+                found.push([index + 1, `its code is shrunk to ${shrunk} %: shorten its lines`]);
+            }
+        }
+        const margin = getComputedStyle(section);
+        const area = {
+            top: edge.top + parseFloat(margin.paddingTop) * scale,
+            bottom: edge.bottom - parseFloat(margin.paddingBottom) * scale,
+            left: edge.left + parseFloat(margin.paddingLeft) * scale,
+            right: edge.right - parseFloat(margin.paddingRight) * scale,
+        };
+        const past = { top: 0, bottom: 0, left: 0, right: 0 };
+        for (const element of section.querySelectorAll("*")) {
+            if (element.closest("marp-pre")) continue;
+            const box = element.getBoundingClientRect();
+            past.top = Math.max(past.top, (area.top - box.top) / scale);
+            past.bottom = Math.max(past.bottom, (box.bottom - area.bottom) / scale);
+            past.left = Math.max(past.left, (area.left - box.left) / scale);
+            past.right = Math.max(past.right, (box.right - area.right) / scale);
+        }
+        for (const [side, px] of Object.entries(past)) {
+            if (px < 1) continue;
+            found.push([
+                index + 1,
+                `its content runs ${Math.ceil(px)} px past the ${side} of its text area, into ` +
+                    `the margin or off the slide: shorten it, or split the slide`,
+            ]);
+        }
+        return found;
+    });
+}
+
+// Renders the deck to HTML and PDF, and checks that every slide holds its content.
+async function renderSlides(browser, blocks, chromium) {
+    const deck = deckWithPictures(blocks);
+    const html = path.join(out, "slides.html");
+    for (const [format, file] of [["--html", html], ["--pdf", path.join(out, "slides.pdf")]]) {
+        const options = ["--html", "--browser-path", chromium, "--output", file];
+        const status = await marpCli([deck, format, ...options]);
+        if (status !== 0) {
+            return fault(slides, 0, slides, `Marp does not render the slides (status ${status})`);
+        }
+    }
+    fs.rmSync(deck);
+    const page = await browser.newPage();
+    let faults;
+    try {
+        await page.goto(pathToFileURL(html).href, { waitUntil: "load" });
+        faults = await page.$$eval("svg[data-marpit-svg] > foreignObject > section", slideFaults);
+    } finally {
+        await page.close();
+    }
+    const starts = slidesOf(slides);
+    for (const [number, message] of faults) {
+        const { line, title } = starts[number - 1] ?? { line: 1, title: "" };
+        fault(slides, line, `${slides}:${line} (slide ${number}, "${title}")`, message);
+    }
+    const files = `${path.relative(root, html)} and .pdf`;
+    say(slides, Infinity, `${slides}: ${starts.length} slides, ${files}`);
+}
+
+function chromiumPath() {
+    if (process.env.CHROME_PATH) return process.env.CHROME_PATH;
+    try {
+        return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+    } catch {
+        console.error("render: error: no chromium on PATH: apt-get install chromium");
+        process.exit(1);
+    }
+}
+
+const chromium = chromiumPath();
+const documents = [
+    "README.md",
+    ...fs
+        .readdirSync(path.join(root, "docs"))
+        .filter((name) => name.endsWith(".md"))
+        .sort()
+        .map((name) => `docs/${name}`),
+];
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(path.join(out, "diagrams"), { recursive: true });
+// Marp leaves the profile of its browser in the temporary folder: it goes in one of this run's.
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "pizza-render-"));
+process.env.TMPDIR = scratch;
+
+const blocks = documents.flatMap(mermaidBlocks);
+// Unless told not to connect, chromium is slow to start on a closed network, its connections
+// refused. As root, it runs only without its sandbox.
+const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: [
+        "--disable-background-networking",
+        "--disable-component-update",
+        ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+    ],
+});
+try {
+    const atOnce = Math.max(2, os.availableParallelism());
+    await eachAtOnce(blocks, atOnce, (block) => renderBlock(browser, block));
+    if (fs.existsSync(path.join(root, slides))) {
+        await renderSlides(browser, blocks.filter((block) => block.document === slides), chromium);
+    }
+} finally {
+    await browser.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+}
+
+if (blocks.length === 0) {
+    fault("README.md", 0, "README.md", "no mermaid block in README.md or docs/*.md");
+}
+const place = ({ document, line }) => [documents.indexOf(document), line];
+said.sort((a, b) => place(a)[0] - place(b)[0] || place(a)[1] - place(b)[1]);
+const faults = said.filter(({ text }) => text.error).map(({ text }) => text.error);
+for (const { text } of said) if (!text.error) console.log(text);
+for (const message of faults) console.error(message);
+if (faults.length) {
+    console.error(`render: ${faults.length} errors`);
+    process.exit(1);
+}
+console.log(
+    `render: ${blocks.length} diagrams, each within ${projector.width} x ${projector.height} px, ` +
+        `and the slides, in ${path.relative(root, out)}/`,
+);
