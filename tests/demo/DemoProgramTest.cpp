@@ -36,7 +36,7 @@ using Output = ChildProcess::Output;
 constexpr auto kLimit = 20s;
 // For a failure message where waitForExit must have returned a status.
 constexpr std::string_view kMinusOneIsStillRunning =
-    "-1: the program still ran when the time was up";
+    "(a status of -1 means that the program still ran when the time was up)";
 
 std::vector<std::string> commandOf(const ProgramUnderTest& program) {
     return {program.path};
