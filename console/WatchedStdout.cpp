@@ -25,12 +25,7 @@ int WatchedStdout::exitStatus(std::string_view program) const {
     return EXIT_FAILURE;
 }
 
-// errno is cleared before each write, so that a failure is never given the reason of an
-// earlier call that set errno and succeeded.
 WatchedStdout::int_type WatchedStdout::overflow(int_type character) {
-    if (traits_type::eq_int_type(character, traits_type::eof())) {
-        return traits_type::not_eof(character);
-    }
     errno = 0;
     if (traits_type::eq_int_type(watched_->sputc(traits_type::to_char_type(character)),
                                  traits_type::eof())) {
