@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <system_error>
+#include <tuple>
 
 #include "console/WatchedStdout.h"
 #include "tests/console/FailingStdout.h"
@@ -69,6 +71,10 @@ struct FailingWrite {
     void (*write)();
 };
 
+void PrintTo(const FailingWrite& failingWrite, std::ostream* out) {
+    *out << failingWrite.name;
+}
+
 class FailedWrite : public ::testing::TestWithParam<FailingWrite> {};
 
 // A failure of any kind leaves std::cout failed, as it would be without the watcher, so that the
@@ -89,12 +95,12 @@ TEST_P(FailedWrite, LeavesStdCoutFailedAndIsReportedWithItsReason) {
     EXPECT_EQ(report.errors, reportLineFor(ENOSPC));
 }
 
-const std::array kFailingWrites{
+constexpr std::array kFailingWrites{
     FailingWrite{"Character", Fault::Character, [] { std::cout.put('x'); }},
     FailingWrite{"EndOfLine", Fault::Character, [] { std::cout << std::endl; }},
     FailingWrite{"Text", Fault::Write, [] { std::cout << "some text"; }},
     FailingWrite{"PartOfTheText", Fault::PartialWrite, [] { std::cout << "some text"; }},
-    FailingWrite{"Flush", Fault::Flush, [] { std::cout << "some text" << std::flush; }},
+    FailingWrite{"Flush", Fault::Flush, [] { std::cout.flush(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(WatchedStdout, FailedWrite, ::testing::ValuesIn(kFailingWrites),
@@ -107,18 +113,8 @@ struct ErrnoBefore {
     int value;
 };
 
-class FailureWithoutReason : public ::testing::TestWithParam<ErrnoBefore> {};
-
-TEST_P(FailureWithoutReason, IsReportedWithoutOne) {
-    const FailingStdout out(Fault::Write);
-    const WatchedStdout watched;
-
-    errno = GetParam().value;
-    std::cout << "some text";
-
-    const Report report = reportOf(watched);
-    EXPECT_EQ(report.status, EXIT_FAILURE);
-    EXPECT_EQ(report.errors, kReportLine + "\n");
+void PrintTo(const ErrnoBefore& errnoBefore, std::ostream* out) {
+    *out << errnoBefore.name;
 }
 
 constexpr std::array kErrnoBefore{
@@ -126,8 +122,29 @@ constexpr std::array kErrnoBefore{
     ErrnoBefore{"LeftByAnEarlierCall", ENOTTY},
 };
 
-INSTANTIATE_TEST_SUITE_P(WatchedStdout, FailureWithoutReason, ::testing::ValuesIn(kErrnoBefore),
-                         [](const auto& test) { return std::string(test.param.name); });
+class FailureWithoutReason
+    : public ::testing::TestWithParam<std::tuple<FailingWrite, ErrnoBefore>> {};
+
+TEST_P(FailureWithoutReason, IsReportedWithoutOne) {
+    const auto& [failingWrite, errnoBefore] = GetParam();
+    const FailingStdout out(failingWrite.fault);
+    const WatchedStdout watched;
+
+    errno = errnoBefore.value;
+    failingWrite.write();
+
+    const Report report = reportOf(watched);
+    EXPECT_EQ(report.status, EXIT_FAILURE);
+    EXPECT_EQ(report.errors, kReportLine + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(WatchedStdout, FailureWithoutReason,
+                         ::testing::Combine(::testing::ValuesIn(kFailingWrites),
+                                            ::testing::ValuesIn(kErrnoBefore)),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" +
+                                    std::get<1>(test.param).name;
+                         });
 
 // The reason is the first failure's: neither a later failure's nor errno as a later call left it.
 TEST(WatchedStdout, ReportsTheReasonOfTheFirstFailure) {
