@@ -19,7 +19,7 @@ void FailingStdout::failFor(int reason) {
     reason_ = reason;
 }
 
-const std::string& FailingStdout::taken() const {
+std::string FailingStdout::taken() const {
     return taken_;
 }
 

@@ -1,12 +1,13 @@
 #ifndef TESTS_CONSOLE_FAILING_STDOUT_H
 #define TESTS_CONSOLE_FAILING_STDOUT_H
 
+#include <cstdint>
 #include <ios>
 #include <streambuf>
 #include <string>
 
 // Which of the ways in which a buffer takes text fails.
-enum class Fault {
+enum class Fault : std::uint8_t {
     None,
     Character,     // every character handed over alone (sputc)
     Write,         // every run of characters (sputn), none of it taken
@@ -31,7 +32,7 @@ public:
     void failFor(int reason);
 
     // Every character taken, and how many flushes succeeded.
-    [[nodiscard]] const std::string& taken() const;
+    [[nodiscard]] std::string taken() const;
     [[nodiscard]] int flushes() const;
 
 private:
@@ -40,7 +41,7 @@ private:
     int sync() override;
 
     // True, with errno set, where the fault is this one.
-    bool failsAt(Fault where) const;
+    [[nodiscard]] bool failsAt(Fault where) const;
 
     std::ios_base::iostate replacedState_;  // read first: giving std::cout a buffer clears it
     std::streambuf* replaced_;

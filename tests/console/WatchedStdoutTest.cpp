@@ -8,6 +8,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <tuple>
 
@@ -17,12 +18,15 @@
 // Standard output watched, over a stand-in for its buffer that fails where each test says.
 namespace {
 
-constexpr const char* kProgram = "pizza-test";
-const std::string kReportLine =
-    std::string(kProgram) + ": the transcript could not be written to standard output";
+constexpr std::string_view kProgram = "pizza-test";
+
+// The report's line up to where a reason would follow.
+std::string reportLine() {
+    return std::string(kProgram) + ": the transcript could not be written to standard output";
+}
 
 std::string reportLineFor(int reason) {
-    return kReportLine + ": " + std::generic_category().message(reason) + "\n";
+    return reportLine() + ": " + std::generic_category().message(reason) + "\n";
 }
 
 // What exitStatus returns, and what it writes on standard error.
@@ -56,7 +60,7 @@ TEST(WatchedStdout, PassesEveryWriteAndFlushOnAndReportsNothingWhenAllSucceed) {
 
 TEST(WatchedStdout, GivesStdCoutItsOwnBufferBack) {
     const FailingStdout out(Fault::None);
-    std::streambuf* const own = std::cout.rdbuf();
+    const std::streambuf* const own = std::cout.rdbuf();
     {
         const WatchedStdout watched;
         EXPECT_NE(std::cout.rdbuf(), own);
@@ -135,7 +139,7 @@ TEST_P(FailureWithoutReason, IsReportedWithoutOne) {
 
     const Report report = reportOf(watched);
     EXPECT_EQ(report.status, EXIT_FAILURE);
-    EXPECT_EQ(report.errors, kReportLine + "\n");
+    EXPECT_EQ(report.errors, reportLine() + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(WatchedStdout, FailureWithoutReason,

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <typeinfo>
 
 #include "products/Pizza.h"
 #include "simple-factory/MakePizza.h"
