@@ -317,9 +317,8 @@ TEST_P(EveryShop, ServesAnySequenceOfOrders) {
         const std::size_t before = out.written().size();
         pizzas.push_back(shop->orderPizza(word));
         if ((pizzas.back() != nullptr) != isAKind(word)) {
-            ADD_FAILURE() << (isAKind(word) ? "made nothing for " : "made a pizza for ")
-                          << shown(word) << " in a sequence of orders";
-            continue;
+            FAIL() << (isAKind(word) ? "made nothing for " : "made a pizza for ") << shown(word)
+                   << " in a sequence of orders";
         }
         EXPECT_EQ(out.written().substr(before), printedAlone(GetParam().region, word))
             << "for " << shown(word) << " in a sequence of orders";
