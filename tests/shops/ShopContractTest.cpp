@@ -161,7 +161,7 @@ protected:
     static std::string pizzaClass() {
         return pizzaClassName(entry(), detail());
     }
-    // The lead for a shop that lacks the kind, first in the message: the file and the case to add.
+    // What a shop that lacks the kind is told: its file, and the case to add there.
     static std::string noPizzaMade() {
         return sourceOf(entry()) + ": createPizza makes nothing for " + shown(kind()) +
                ": add a case that returns a " + pizzaClass() + " (of " + pizzaFolderOf(entry()) +
