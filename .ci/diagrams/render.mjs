@@ -57,7 +57,6 @@ const mermaidConfig = {
     startOnLoad: false,
     handDrawnSeed: 1, // the same strokes at each run, so that pictures can be compared
     fontFamily: `"${sans.family}"`,
-    themeVariables: { fontFamily: `"${sans.family}"` },
     ...Object.fromEntries(types.map((type) => [type, ownSize])),
 };
 const mermaidScript = path.join(here, "node_modules", "mermaid", "dist", "mermaid.min.js");
