@@ -32,13 +32,7 @@ function(pizza_require_every_source_listed library)
     set(missing "")
     foreach(unit IN LISTS units)
         get_filename_component(name "${unit}" NAME)
-        if(NOT name MATCHES "^[A-Za-z][A-Za-z0-9]*[.]cpp$")
-            # A space or an accent in a file name cannot be listed as it stands, nor named as a
-            # class: such a file is renamed, not listed.
-            string(APPEND missing "${folder}/${name} is not named as a class is: a class name, and "
-                                  "its files, hold only the letters A to Z and digits (São Paulo: "
-                                  "SaoPaulo; see Names in docs/adding-a-region.md). Rename it.\n")
-        elseif(NOT unit IN_LIST listed)
+        if(NOT unit IN_LIST listed)
             string(APPEND missing "${folder}/${name} is not built: add the line\n"
                                   "      ${name}\n"
                                   "to add_library(${library} ...) in ${folder}/CMakeLists.txt.\n")

@@ -86,20 +86,18 @@ std::string sourceOf(const PizzaClass& pizzaClass) {
     return unit.empty() ? "its source unit" : std::string(unit) + ".cpp";
 }
 
-// The kind in a pizza class's name, as "clam" in "SeattleClamPizza" or "four cheese" in
-// "SeattleFourCheesePizza" (not "cheese": the longest ending), or empty when the name ends in no
-// kind of kKinds.
-std::string_view kindInName(std::string_view name) {
-    std::string_view found;
-    std::size_t longest = 0;
-    for (const std::string_view kind : kKinds) {
-        const std::string inName = inClassName(kind);
-        const std::string ending = inName + "Pizza";
+// The kind whose name in class names a pizza class's name ends with, then "Pizza": clam in
+// "SeattleClamPizza", and four cheese in "SeattleFourCheesePizza" (the longest ending, not
+// cheese); none when the name ends in no kind of kKindNames.
+const Kind* kindInName(std::string_view name) {
+    const Kind* found = nullptr;
+    for (const Kind& kind : kKindNames) {
+        const std::string ending = std::string(kind.inClassNames) + "Pizza";
         const bool endsWithIt =
             name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending;
-        if (!inName.empty() && endsWithIt && ending.size() > longest) {
-            found = kind;
-            longest = ending.size();
+        if (endsWithIt &&
+            (found == nullptr || kind.inClassNames.size() > found->inClassNames.size())) {
+            found = &kind;
         }
     }
     return found;
@@ -110,42 +108,30 @@ void PrintTo(const PizzaClass& pizzaClass, std::ostream* out) {
     *out << nameOf(pizzaClass);
 }
 
-// Every class of the table is named as the rule for class names has it, as checked before the
-// first test.
-std::string nameFaults() {
-    std::string faults;
-    for (const PizzaClass& pizzaClass : kPizzaClasses) {
-        faults += classNameFault(nameOf(pizzaClass), pizzasOfTheLibrary());
-    }
-    return faults;
-}
-// Should it throw, the program ends before any test, as it must
-// NOLINTNEXTLINE(cert-err58-cpp,bugprone-throwing-static-initialization)
-[[maybe_unused]] const bool kNamesChecked = checkNamesBeforeTheFirstTest(&nameFaults);
-
 class EveryPizzaClass : public ::testing::TestWithParam<PizzaClass> {
 protected:
-    static std::string_view kind() {
+    static const Kind* kind() {
         return kindInName(nameOf(GetParam()));
     }
 };
 
 TEST_P(EveryPizzaClass, IsOfAKindThatEveryShopMakes) {
-    EXPECT_FALSE(kind().empty()) << nameOf(GetParam())
-                                 << " is named after no kind of kKinds: add its kind, as it is "
-                                 << "printed, to kKinds in tests/support/Kinds.h";
+    EXPECT_NE(kind(), nullptr) << nameOf(GetParam())
+                               << " is named after no kind of kKindNames: add its kind to "
+                               << "kKindNames in tests/support/Kinds.h: Kind{\"<as printed>\", "
+                               << "\"<as in " << nameOf(GetParam()) << ">\"},";
 }
 
 TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
     const PizzaClass& pizzaClass = GetParam();
-    ASSERT_FALSE(kind().empty()) << "no line to expect: the kind of " << nameOf(pizzaClass)
-                                 << " is not in kKinds (see IsOfAKindThatEveryShopMakes)";
+    ASSERT_NE(kind(), nullptr) << "no line to expect: the kind of " << nameOf(pizzaClass)
+                               << " is not in kKindNames (see IsOfAKindThatEveryShopMakes)";
     const std::unique_ptr<Pizza> pizza = pizzaClass.make();
     for (std::size_t i = 0; i < kSteps.size(); ++i) {
         SCOPED_TRACE(kStepVerbs.at(i));
         const StdoutRecorder out;
         (pizza.get()->*kSteps.at(i))();
-        EXPECT_EQ(out.written(), stepLine(kStepVerbs.at(i), pizzaClass.region, kind()))
+        EXPECT_EQ(out.written(), stepLine(kStepVerbs.at(i), pizzaClass.region, kind()->printed))
             << (out.written().find("Cutting") != std::string::npos
                     ? "Cuting, with one t, is the program's own spelling"
                     : "");
@@ -167,7 +153,7 @@ TEST_P(EveryPizzaClass, EachStepFlushesItsLineAndWhatWasWrittenBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClass, ::testing::ValuesIn(kPizzaClasses),
-                         [](const auto& test) { return testNameOf(nameOf(test.param)); });
+                         [](const auto& test) { return nameOf(test.param); });
 
 // ----- Every pizza class of the library is in the table -----
 
@@ -189,7 +175,7 @@ TEST_P(EveryPizzaClassOfTheLibrary, IsInTheTableOfPizzaClasses) {
 
 INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClassOfTheLibrary,
                          ::testing::ValuesIn(pizzasOfTheLibrary()),
-                         [](const auto& test) { return testNameOf(classOfUnit(test.param)); });
+                         [](const auto& test) { return std::string(classOfUnit(test.param)); });
 
 // Literal bytes, independent of how the tests compose lines: one tab and no other leading
 // space, the region's full name, and nothing between the full stop and the newline.

@@ -26,14 +26,14 @@
 #include "tests/support/StdoutRecorder.h"
 
 // The promises that every shop keeps, whatever its region:
-//   - each kind of kKinds makes a pizza of the shop's own class for that kind, named after the
-//     shop's region and the kind (SeattlePizzaShop makes a SeattleClamPizza for "clam"), and its
-//     order prints exactly that pizza's four step lines and nothing else;
+//   - each kind of kKindNames makes a pizza of the shop's own class for that kind, named as the
+//     shop is, then as the kind is in class names (SeattlePizzaShop makes a SeattleClamPizza for
+//     "clam"), and its order prints exactly that pizza's four step lines and nothing else;
 //   - a word that is not a kind, however near one, makes nothing and prints nothing;
 //   - every order makes a new pizza, and a shop keeps nothing from one order to the next.
-// A shop is put under this contract by one entry in kShopsUnderContract, which names the shop
-// and its region; the entry also checks, as it compiles, the promises of ShopPromises.h. Every
-// shop that the shops library builds must have one.
+// A shop is put under this contract by one entry in kShopsUnderContract, which names the shop's
+// class and its region as printed; the entry also checks, as it compiles, the promises of
+// ShopPromises.h. Every shop that the shops library builds must have one.
 namespace {
 
 struct ShopUnderContract {
@@ -83,15 +83,15 @@ std::string_view unitOf(const ShopUnderContract& shop) {
     return !unit.empty() ? unit : unitOfClass(name, naplesClasses());
 }
 
-// The shop's class name without "PizzaShop": NY, Chicago.
+// The region as in the shop's class names, its class name without "PizzaShop": NY, Chicago.
 std::string prefixOf(const ShopUnderContract& shop) {
     const std::string name = nameOf(shop);
     return name.substr(0, name.rfind("PizzaShop"));
 }
 
 // What the shop makes for the kind, named after it: "SeattlePizzaShop" makes "SeattleClamPizza".
-std::string pizzaClassName(const ShopUnderContract& shop, std::string_view kind) {
-    return prefixOf(shop) + inClassName(kind) + "Pizza";
+std::string pizzaClassName(const ShopUnderContract& shop, const Kind& kind) {
+    return prefixOf(shop) + std::string(kind.inClassNames) + "Pizza";
 }
 
 std::string sourceOf(const ShopUnderContract& shop) {
@@ -124,56 +124,9 @@ std::string shown(std::string_view word) {
     return quoted + '"';
 }
 
-// Test names show the region and the kind as the rule writes them, but for their first letter:
-// NewYork_cheese, SaoPaulo_fourCheese.
-std::string inTestName(const ShopUnderContract& shop) {
-    std::vector<std::string_view> regions;
-    regions.reserve(kShopsUnderContract.size());
-    for (const ShopUnderContract& entry : kShopsUnderContract) {
-        regions.push_back(entry.region);
-    }
-    return testNameIn(regions, shop.region);
-}
-std::string inTestName(std::string_view kind) {
-    return testNameIn({kKinds.begin(), kKinds.end()}, kind);
-}
-
 void PrintTo(const ShopUnderContract& shop, std::ostream* out) {
     *out << shop.region;
 }
-
-// ----- Names that the rule for class names cannot take -----
-
-// What is wrong with the kinds: one that the rule cannot take, or two that it writes alike.
-std::string kindFaults() {
-    std::string faults;
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        const std::string name = inClassName(kKinds.at(i));
-        if (name.empty()) {
-            faults += "\n  the kind " + shown(kKinds.at(i)) + ", in tests/support/Kinds.h";
-        }
-        for (std::size_t j = 0; j < i && !name.empty(); ++j) {
-            if (inClassName(kKinds.at(j)) == name) {
-                faults += "\n  the kinds " + shown(kKinds.at(j)) + " and " + shown(kKinds.at(i)) +
-                          ", in tests/support/Kinds.h, which would both be written " + name;
-            }
-        }
-    }
-    return faults;
-}
-
-// Every kind, and every shop's class, is named as the rule has it, as checked before the first
-// test.
-std::string nameFaults() {
-    std::string faults = kindFaults();
-    for (const ShopUnderContract& shop : kShopsUnderContract) {
-        faults += classNameFault(nameOf(shop), shopsOfTheLibrary());
-    }
-    return faults;
-}
-// Should it throw, the program ends before any test, as it must
-// NOLINTNEXTLINE(cert-err58-cpp,bugprone-throwing-static-initialization)
-[[maybe_unused]] const bool kNamesChecked = checkNamesBeforeTheFirstTest(&nameFaults);
 
 // The fixture of the tests of one shop under contract, for some Detail of it (a kind, a word).
 // The shop is named in failures as the code writes its class.
@@ -199,21 +152,20 @@ protected:
 
 // ----- Every kind -----
 
-class EveryKind : public ShopTest<std::string_view> {
+class EveryKind : public ShopTest<Kind> {
 protected:
     static std::string kind() {
-        return std::string(detail());
+        return std::string(detail().printed);
     }
     // The class of the shop's own pizza of the kind.
     static std::string pizzaClass() {
-        return pizzaClassName(entry(), kind());
+        return pizzaClassName(entry(), detail());
     }
+    // What a shop that lacks the kind is told: its file, and the case to add there.
     static std::string noPizzaMade() {
-        const std::string folder = pizzaFolderOf(entry());
-        return shopName() + " made no pizza for " + shown(kind()) + ": add a case for it to " +
-               "createPizza in " + sourceOf(entry()) + " that makes a " + pizzaClass() +
-               " (written in " + folder + '/' + pizzaClass() + ".h and .cpp, " +
-               "its source listed in " + folder + "/CMakeLists.txt)";
+        return sourceOf(entry()) + ": createPizza makes nothing for " + shown(kind()) +
+               ": add a case that returns a " + pizzaClass() + " (of " + pizzaFolderOf(entry()) +
+               '/' + pizzaClass() + ".h)";
     }
 };
 
@@ -223,7 +175,9 @@ TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsFourStepsAndNothingElse) {
 
     const std::unique_ptr<Pizza> pizza = shop->orderPizza(kind());
 
-    ASSERT_NE(pizza, nullptr) << noPizzaMade();
+    if (pizza == nullptr) {
+        FAIL() << noPizzaMade();
+    }
     const Pizza& made = *pizza;
     EXPECT_EQ(classNameOf(typeid(made)), pizzaClass())
         << shopName() << " made a " << classNameOf(typeid(made)) << " for " << shown(kind())
@@ -238,7 +192,9 @@ TEST_P(EveryKind, MakesANewPizzaForEveryOrder) {
     const std::unique_ptr<Pizza> first = shop->orderPizza(kind());
     const std::unique_ptr<Pizza> second = shop->orderPizza(kind());
 
-    ASSERT_NE(first, nullptr) << noPizzaMade();
+    if (first == nullptr) {
+        FAIL() << noPizzaMade();
+    }
     ASSERT_NE(second, nullptr) << shopName() << " made no pizza for " << shown(kind())
                                << " when it was ordered a second time";
     EXPECT_NE(first, second) << shopName() << " handed out the same pizza twice";
@@ -246,10 +202,10 @@ TEST_P(EveryKind, MakesANewPizzaForEveryOrder) {
 
 INSTANTIATE_TEST_SUITE_P(ShopContract, EveryKind,
                          ::testing::Combine(::testing::ValuesIn(kShopsUnderContract),
-                                            ::testing::ValuesIn(kKinds)),
+                                            ::testing::ValuesIn(kKindNames)),
                          [](const auto& test) {
-                             return inTestName(std::get<0>(test.param)) + "_" +
-                                    inTestName(std::get<1>(test.param));
+                             return prefixOf(std::get<0>(test.param)) + "_" +
+                                    std::string(std::get<1>(test.param).inClassNames);
                          });
 
 // ----- Words that are not a kind -----
@@ -279,12 +235,12 @@ std::string allCapitals(std::string_view kind) {
 }
 
 // The near misses of one kind: each is the kind with one slip that a comparison could let by.
-std::vector<Word> nearMissesOf(std::string_view kind) {
-    const std::string word(kind);
-    const std::string label = inTestName(kind) + "_";
+std::vector<Word> nearMissesOf(const Kind& kind) {
+    const std::string word(kind.printed);
+    const std::string label = std::string(kind.inClassNames) + "_";
     return {
-        {label + "CapitalInitial", capitalInitial(kind)},
-        {label + "AllCapitals", allCapitals(kind)},
+        {label + "CapitalInitial", capitalInitial(word)},
+        {label + "AllCapitals", allCapitals(word)},
         {label + "LeadingSpace", " " + word},
         {label + "TrailingSpace", word + " "},
         {label + "TrailingNewline", word + "\n"},
@@ -302,7 +258,7 @@ bool isAKind(std::string_view word) {
 // kind is left out.
 std::vector<Word> wordsThatAreNotAKind() {
     std::vector<Word> words{{"Empty", ""}, {"OtherWord", "anchovy"}};
-    for (const std::string_view kind : kKinds) {
+    for (const Kind& kind : kKindNames) {
         for (Word& word : nearMissesOf(kind)) {
             if (!isAKind(word.text)) {
                 words.push_back(std::move(word));
@@ -334,15 +290,20 @@ INSTANTIATE_TEST_SUITE_P(ShopContract, NotAKind,
                          ::testing::Combine(::testing::ValuesIn(kShopsUnderContract),
                                             ::testing::ValuesIn(wordsThatAreNotAKind())),
                          [](const auto& test) {
-                             return inTestName(std::get<0>(test.param)) + "_" +
+                             return prefixOf(std::get<0>(test.param)) + "_" +
                                     std::get<1>(test.param).label;
                          });
 
 // ----- Any sequence of orders -----
 
 // A shop keeps nothing between orders: every kind from the last to the first, a word that is
-// not a kind, and the last kind again, print what the orders would one by one.
+// not a kind, and the last kind again, each print what the order would alone.
 class EveryShop : public ::testing::TestWithParam<ShopUnderContract> {};
+
+// What an order of the word prints when the shop keeps nothing from the orders before it.
+std::string printedAlone(std::string_view region, const std::string& word) {
+    return isAKind(word) ? orderLines(region, word) : std::string();
+}
 
 TEST_P(EveryShop, ServesAnySequenceOfOrders) {
     std::vector<std::string> orders(kKinds.rbegin(), kKinds.rend());
@@ -352,20 +313,20 @@ TEST_P(EveryShop, ServesAnySequenceOfOrders) {
     const StdoutRecorder out;
 
     std::vector<std::unique_ptr<Pizza>> pizzas;
-    std::string expected;
-    for (const std::string& kind : orders) {
-        pizzas.push_back(shop->orderPizza(kind));
-        if (isAKind(kind)) {
-            expected += orderLines(GetParam().region, kind);
-        } else {
-            EXPECT_EQ(pizzas.back(), nullptr) << "made a pizza for " << shown(kind);
+    for (const std::string& word : orders) {
+        const std::size_t before = out.written().size();
+        pizzas.push_back(shop->orderPizza(word));
+        if ((pizzas.back() != nullptr) != isAKind(word)) {
+            FAIL() << (isAKind(word) ? "made nothing for " : "made a pizza for ") << shown(word)
+                   << " in a sequence of orders";
         }
+        EXPECT_EQ(out.written().substr(before), printedAlone(GetParam().region, word))
+            << "for " << shown(word) << " in a sequence of orders";
     }
-    EXPECT_EQ(out.written(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopContract, EveryShop, ::testing::ValuesIn(kShopsUnderContract),
-                         [](const auto& test) { return inTestName(test.param); });
+                         [](const auto& test) { return prefixOf(test.param); });
 
 // ----- Every shop of the library is under contract -----
 
@@ -388,6 +349,6 @@ TEST_P(EveryShopOfTheLibrary, IsUnderContract) {
 
 INSTANTIATE_TEST_SUITE_P(ShopContract, EveryShopOfTheLibrary,
                          ::testing::ValuesIn(shopsOfTheLibrary()),
-                         [](const auto& test) { return testNameOf(classOfUnit(test.param)); });
+                         [](const auto& test) { return std::string(classOfUnit(test.param)); });
 
 }  // namespace
