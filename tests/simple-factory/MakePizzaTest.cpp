@@ -39,22 +39,23 @@ std::string madeClassName(const std::unique_ptr<Pizza>& pizza) {
     return classNameOf(typeid(made));
 }
 
-class EveryRegionAndKind : public ::testing::TestWithParam<std::tuple<Region, std::string_view>> {};
+class EveryRegionAndKind : public ::testing::TestWithParam<std::tuple<Region, Kind>> {};
 
 TEST_P(EveryRegionAndKind, MakesThePizzaOfThatRegionAndKind) {
     const auto& [region, kind] = GetParam();
 
-    const std::unique_ptr<Pizza> pizza = makePizza(region.printed, kind);
+    const std::unique_ptr<Pizza> pizza = makePizza(region.printed, kind.printed);
 
-    EXPECT_EQ(madeClassName(pizza), std::string(region.classPrefix) + inClassName(kind) + "Pizza");
+    EXPECT_EQ(madeClassName(pizza),
+              std::string(region.classPrefix) + std::string(kind.inClassNames) + "Pizza");
 }
 
 INSTANTIATE_TEST_SUITE_P(MakePizza, EveryRegionAndKind,
                          ::testing::Combine(::testing::ValuesIn(kRegions),
-                                            ::testing::ValuesIn(kKinds)),
+                                            ::testing::ValuesIn(kKindNames)),
                          [](const auto& test) {
-                             return testNameOf(std::get<0>(test.param).printed) + "_" +
-                                    testNameOf(std::get<1>(test.param));
+                             return std::string(std::get<0>(test.param).classPrefix) + "_" +
+                                    std::string(std::get<1>(test.param).inClassNames);
                          });
 
 // Words with one slip that a looser comparison would let by, each beside a right word.
