@@ -6,7 +6,8 @@
 # fails the test run. macOS's AppleClang has no leak checker: there, a leak goes unseen.
 #
 # Where the compiler cannot (MinGW-w64, MSVC, a GCC without libasan), configure says so in one
-# line and builds without them, so that a preset that asks for them works everywhere.
+# line and builds without them, so that a preset that asks for them works everywhere; from there
+# on, PIZZA_SANITIZE reads OFF, as the build is not sanitized.
 
 option(PIZZA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
@@ -28,5 +29,6 @@ if(PIZZA_SANITIZE)
     else()
         message(STATUS "Sanitizers: ${CMAKE_CXX_COMPILER_ID} cannot build with them here, "
                        "so this build goes without")
+        set(PIZZA_SANITIZE OFF)  # for the rest of the build, which is not sanitized
     endif()
 endif()
