@@ -5,10 +5,13 @@
 #
 # cmake "-DCOMMAND=<program>;<argument>..." -DTRANSCRIPT=<file> -DWORK_DIR=<scratch folder>
 #       [-DCRLF=ON] [-DINSTALL_FROM=<build tree> -DPREFIX=<scratch prefix> -DCONFIG=<configuration>]
+#       ["-DSAME_AS=<program>;<argument>..." "-DSAME_AS_NAME=<what it runs>"]
 #       -P CheckTranscript.cmake
 #
 # COMMAND is a CMake list, the emulator or a tool first if there is one; an argument holds no ";".
 # With CRLF, every newline of the transcript is expected as "\r\n", as Windows writes it.
+# With SAME_AS, the output expected is what that command prints, not the transcript: a check of
+# something else than the story then fails for its own fault alone.
 # With INSTALL_FROM, the build tree is first installed into PREFIX (emptied first), and COMMAND
 # runs the installed program with no LD_LIBRARY_PATH, so that it must find what it needs from its
 # prefix.
@@ -102,32 +105,45 @@ endif()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/empty-input" "")
-set(output "${WORK_DIR}/output")
-execute_process(
-    COMMAND ${COMMAND}
-    INPUT_FILE "${WORK_DIR}/empty-input"
-    OUTPUT_FILE "${output}"
-    ERROR_VARIABLE errors
-    RESULT_VARIABLE status
-    TIMEOUT 60)
 
-if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "the program ended with status '${status}'; standard error:\n${errors}")
-endif()
-if(NOT errors STREQUAL "")
-    message(FATAL_ERROR "the program wrote to standard error:\n${errors}")
+# Runs `command` (a list), its output written to `output`: it must end with status 0 and write
+# nothing to standard error.
+function(run command output)
+    execute_process(
+        COMMAND ${command}
+        INPUT_FILE "${WORK_DIR}/empty-input"
+        OUTPUT_FILE "${output}"
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status
+        TIMEOUT 60)
+    if(NOT status STREQUAL "0")
+        message(FATAL_ERROR "the program ended with status '${status}'; standard error:\n${errors}")
+    endif()
+    if(NOT errors STREQUAL "")
+        message(FATAL_ERROR "the program wrote to standard error:\n${errors}")
+    endif()
+endfunction()
+
+set(output "${WORK_DIR}/output")
+run("${COMMAND}" "${output}")
+set(expected "${TRANSCRIPT}")
+set(expected_name "tests/demo/transcript.txt")
+if(SAME_AS)
+    set(expected "${WORK_DIR}/expected")
+    set(expected_name "what ${SAME_AS_NAME} prints")
+    run("${SAME_AS}" "${expected}")
+    set(CRLF OFF)
 endif()
 # Compared as the lines of lines_of, every byte counts.
 set(diff_option "")
 if(CRLF)
     set(diff_option "--strip-trailing-cr ")
 endif()
-first_difference("${output}" "${TRANSCRIPT}" difference)
+first_difference("${output}" "${expected}" difference)
 if(NOT difference STREQUAL "")
     # Indented lines are not wrapped, so the lines show every space and the command can be
     # pasted whatever the paths hold.
-    message(FATAL_ERROR "what the program printed is not tests/demo/transcript.txt byte for byte, "
-                        "first at ${difference}\n"
-                        "This shows every line where they differ:\n"
-                        "  diff ${diff_option}\"${output}\" \"${TRANSCRIPT}\"")
+    message(FATAL_ERROR "what the program printed is not ${expected_name} byte for byte, first at "
+                        "${difference}\n"
+                        "  diff ${diff_option}\"${output}\" \"${expected}\"")
 endif()
