@@ -143,12 +143,17 @@ input_closed() {
     cmp -s "$work/output" "$work/printed" || problem "printed otherwise than with input empty"
 }
 
-# The reader closes its end, then lets the program start.
+# The reader closes its end, then lets the program start. A shell cannot give back SIGPIPE its
+# default action if what started it ignored it; env can, where it is GNU's.
 reader_gone() {
     mkfifo "$work/gone"
+    default_sigpipe=""
+    if env --default-signal=PIPE true 2>/dev/null; then
+        default_sigpipe="env --default-signal=PIPE"
+    fi
     {
         read -r _ <"$work/gone"
-        "$program" </dev/null 2>"$work/errors"
+        $default_sigpipe "$program" </dev/null 2>"$work/errors"
         echo $? >"$work/status"
     } | {
         exec <&-
