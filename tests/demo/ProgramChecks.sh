@@ -53,7 +53,7 @@ start() {
 }
 
 # Waits for process $1 to end, for $limit seconds at most; then $ended holds its status, or
-# "still running" when it was stopped at the end of the time.
+# still-running when it was stopped at the end of the time.
 wait_for() {
     watched=$1
     (
@@ -71,7 +71,7 @@ wait_for() {
     ended=$?
     if [ -e "$work/timed-out" ]; then
         rm "$work/timed-out"
-        ended="still running after $limit s"
+        ended=still-running
     fi
 }
 
@@ -99,15 +99,20 @@ waits_for_input() {
 
 # The status, standard error and standard output of a run, and what they should be.
 ended_with() {
-    [ "$ended" = "$1" ] || problem "ended with status $ended, not $1; standard error: $(cat "$work/errors")"
+    case $ended in
+        "$1") ;;
+        still-running) problem "was still running after $limit s, and must end with status $1" ;;
+        *) problem "ended with status $ended, not $1; standard error: \"$(cat "$work/errors")\"" ;;
+    esac
 }
 reported_nothing() {
     [ ! -s "$work/errors" ] || problem "wrote to standard error: $(cat "$work/errors")"
 }
 reported() {
     expected="$name: the transcript could not be written to standard output: $1"
-    [ "$(cat "$work/errors")" = "$expected" ] && [ "$(wc -l <"$work/errors")" -eq 1 ] ||
+    if [ "$(cat "$work/errors")" != "$expected" ] || [ "$(wc -l <"$work/errors")" -ne 1 ]; then
         problem "standard error held \"$(cat "$work/errors")\", not the line \"$expected\""
+    fi
 }
 printed_the_first_bytes() {
     head -c "$1" "$work/printed" | cmp -s - "$work/output" ||
@@ -124,12 +129,13 @@ wait_ends_on() {
     reader=$!
     start "$program" >"$work/shown" 2>"$work/errors"
     wait_for "$reader"
-    [ "$ended" = 0 ] && cmp -s "$work/output" "$work/printed" || {
-        problem "before any input, the pipe got $(wc -c <"$work/output") of the $bytes bytes that it prints (the prompt must be flushed before the wait)"
+    if [ "$ended" != 0 ] || ! cmp -s "$work/output" "$work/printed"; then
+        problem "before any input, the pipe got $(wc -c <"$work/output") bytes of the $bytes that it prints with input empty: all must come before the wait, the prompt flushed"
+        kill "$pid"
         return
-    }
+    fi
     waits_for_input || problem "does not wait for input after the prompt"
-    printf "$1" >&3
+    printf '%b' "$1" >&3
     wait_for "$pid"
     ended_with 0
     reported_nothing
@@ -160,8 +166,9 @@ reader_gone() {
         echo >"$work/gone"
     }
     ended=$(cat "$work/status")
-    [ "$ended" -gt 128 ] && [ "$(kill -l "$ended")" = PIPE ] ||
-        problem "ended with status $ended, not by SIGPIPE; standard error: $(cat "$work/errors")"
+    if [ "$ended" -le 128 ] || [ "$(kill -l "$ended")" != PIPE ]; then
+        problem "ended with status $ended, not by SIGPIPE; standard error: \"$(cat "$work/errors")\""
+    fi
     reported_nothing
 }
 
@@ -170,7 +177,10 @@ writes() {
     strace -qq -e trace=write -o "$work/trace" -E ASAN_OPTIONS=detect_leaks=0 "$program" \
         </dev/null >"$work/output" 2>"$work/errors"
     ended=$?
-    calls=$(grep -c '^write(1,' "$work/trace")
+    calls=0
+    if [ -e "$work/trace" ]; then
+        calls=$(grep -c '^write(1,' "$work/trace")
+    fi
     if [ "$ended" != 0 ] && [ "$calls" = 0 ]; then
         echo >&4 "Skipped $name, $case: strace cannot trace here (status $ended): $(cat "$work/errors")"
         [ "$status" = 1 ] || status=77
