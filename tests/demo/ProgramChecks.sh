@@ -4,10 +4,11 @@
 # and their cut points from that output, not from the transcript, so that a fault in the story
 # fails the transcript checks alone.
 #
-# sh ProgramChecks.sh <scratch folder> <case> <program> <name> [<case> <program> <name>]...
+# [STRACE=<strace>] [PRLIMIT=<prlimit>]
+#     sh ProgramChecks.sh <scratch folder> <case> <program> <name> [<case> <program> <name>]...
 #
 # <name> is the program's name as its report of a failed write gives it. Prints one line for each
-# case that fails, and ends with status 1 if any did, 77 (a skip) if a tool could not run here.
+# case that fails, and ends with status 1 if any did.
 # The cases:
 #   one-character, newline-alone  the whole output reaches a pipe before the program waits for
 #                                 input; then one character, or a newline alone, ends the wait
@@ -174,19 +175,11 @@ reader_gone() {
 
 # LeakSanitizer cannot run under a tracer, so a sanitized program runs without it here.
 writes() {
-    strace -qq -e trace=write -o "$work/trace" -E ASAN_OPTIONS=detect_leaks=0 "$program" \
+    "${STRACE:-strace}" -qq -e trace=write -o "$work/trace" -E ASAN_OPTIONS=detect_leaks=0 "$program" \
         </dev/null >"$work/output" 2>"$work/errors"
     ended=$?
-    calls=0
-    if [ -e "$work/trace" ]; then
-        calls=$(grep -c '^write(1,' "$work/trace")
-    fi
-    if [ "$ended" != 0 ] && [ "$calls" = 0 ]; then
-        echo >&4 "Skipped $name, $case: strace cannot trace here (status $ended): $(cat "$work/errors")"
-        [ "$status" = 1 ] || status=77
-        return
-    fi
     ended_with 0
+    calls=$(grep -c '^write(1,' "$work/trace")
     step_lines=$(grep -c "$(printf '^\t')" "$work/printed")
     [ "$calls" -eq $((step_lines + 1)) ] ||
         problem "wrote $calls times to standard output, not once for each of its $step_lines step lines and once more"
@@ -246,7 +239,7 @@ run_case() {
             ;;
         limit-*)
             bytes=$(cut_at "${case#limit-}")
-            output_fails "File too large" prlimit --fsize="$bytes" "$program" >"$work/output"
+            output_fails "File too large" "${PRLIMIT:-prlimit}" --fsize="$bytes" "$program" >"$work/output"
             printed_the_first_bytes "$bytes"
             ;;
         *) problem "no such case" ;;
