@@ -1,13 +1,17 @@
 # Runs a program with standard input empty and checks that it ends with status 0, writes nothing
-# to standard error and prints the expected output byte for byte; where it does not, it names the
-# first line that differs. It needs nothing but CMake, so it runs wherever the program runs,
-# through an emulator too.
+# to standard error and prints the transcript byte for byte; where it does not, it names the first
+# line that differs, with its whitespace made visible. It needs nothing but CMake, so it runs
+# wherever the program runs, through an emulator too.
 #
-# cmake "-DCOMMAND=<program>;<argument>..." -DEXPECTED=<file> -DWORK_DIR=<scratch folder>
-#       [-DINSTALL_FROM=<build tree> -DPREFIX=<scratch prefix> -DCONFIG=<configuration>]
+# cmake "-DCOMMAND=<program>;<argument>..." -DTRANSCRIPT=<file> -DWORK_DIR=<scratch folder>
+#       [-DCRLF=ON] [-DINSTALL_FROM=<build tree> -DPREFIX=<scratch prefix> -DCONFIG=<configuration>]
+#       ["-DSAME_AS=<program>;<argument>..." "-DSAME_AS_NAME=<what it runs>"]
 #       -P CheckTranscript.cmake
 #
 # COMMAND is a CMake list, the emulator or a tool first if there is one; an argument holds no ";".
+# With CRLF, every newline of the transcript is expected as "\r\n", as Windows writes it.
+# With SAME_AS, the output expected is what that command prints, not the transcript: a check of
+# something else than the story then fails for its own fault alone.
 # With INSTALL_FROM, the build tree is first installed into PREFIX (emptied first), and COMMAND
 # runs the installed program with no LD_LIBRARY_PATH, so that it must find what it needs from its
 # prefix.
@@ -52,10 +56,13 @@ function(quoted line result)
 endfunction()
 
 # Where file `printed` first differs from file `expected`: the line's number, then both lines,
-# each on an indented line of its own, which CMake prints as it is.
+# each on an indented line of its own, which CMake prints as it is. Empty when they are the same.
 function(first_difference printed expected result)
     lines_of("${printed}" printed)
     lines_of("${expected}" expected)
+    if(CRLF)
+        string(REPLACE "0a " "0d 0a " expected "${expected}")
+    endif()
     list(LENGTH printed printed_count)
     list(LENGTH expected expected_count)
     set(at 0)
@@ -71,6 +78,10 @@ function(first_difference printed expected result)
         endif()
         math(EXPR at "${at} + 1")
     endwhile()
+    if(printed_line STREQUAL expected_line)
+        set(${result} "" PARENT_SCOPE)
+        return()
+    endif()
     math(EXPR number "${at} + 1")
     quoted("${expected_line}" expected_line)
     quoted("${printed_line}" printed_line)
@@ -94,35 +105,45 @@ endif()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/empty-input" "")
-set(output "${WORK_DIR}/output")
-execute_process(
-    COMMAND ${COMMAND}
-    INPUT_FILE "${WORK_DIR}/empty-input"
-    OUTPUT_FILE "${output}"
-    ERROR_VARIABLE errors
-    RESULT_VARIABLE status
-    TIMEOUT 60)
 
-if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "the program ended with status '${status}'; standard error:\n${errors}")
+# Runs `command` (a list), its output written to `output`: it must end with status 0 and write
+# nothing to standard error.
+function(run command output)
+    execute_process(
+        COMMAND ${command}
+        INPUT_FILE "${WORK_DIR}/empty-input"
+        OUTPUT_FILE "${output}"
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status
+        TIMEOUT 60)
+    if(NOT status STREQUAL "0")
+        message(FATAL_ERROR "the program ended with status '${status}'; standard error:\n${errors}")
+    endif()
+    if(NOT errors STREQUAL "")
+        message(FATAL_ERROR "the program wrote to standard error:\n${errors}")
+    endif()
+endfunction()
+
+set(output "${WORK_DIR}/output")
+run("${COMMAND}" "${output}")
+set(expected "${TRANSCRIPT}")
+set(expected_name "tests/demo/transcript.txt")
+if(SAME_AS)
+    set(expected "${WORK_DIR}/expected")
+    set(expected_name "what ${SAME_AS_NAME} prints")
+    run("${SAME_AS}" "${expected}")
+    set(CRLF OFF)
 endif()
-if(NOT errors STREQUAL "")
-    message(FATAL_ERROR "the program wrote to standard error:\n${errors}")
+# Compared as the lines of lines_of, every byte counts.
+set(diff_option "")
+if(CRLF)
+    set(diff_option "--strip-trailing-cr ")
 endif()
-# Read as hexadecimal digits, every byte counts.
-file(READ "${output}" printed_bytes HEX)
-file(READ "${EXPECTED}" expected_bytes HEX)
-if(NOT printed_bytes STREQUAL expected_bytes)
-    first_difference("${output}" "${EXPECTED}" difference)
-    string(LENGTH "${printed_bytes}" printed_size)
-    string(LENGTH "${expected_bytes}" expected_size)
-    math(EXPR printed_size "${printed_size} / 2")
-    math(EXPR expected_size "${expected_size} / 2")
+first_difference("${output}" "${expected}" difference)
+if(NOT difference STREQUAL "")
     # Indented lines are not wrapped, so the lines show every space and the command can be
     # pasted whatever the paths hold.
-    message(FATAL_ERROR "what the program printed is not the expected transcript byte for byte "
-                        "(${expected_size} bytes expected, ${printed_size} came), first at "
+    message(FATAL_ERROR "what the program printed is not ${expected_name} byte for byte, first at "
                         "${difference}\n"
-                        "This shows every line where they differ:\n"
-                        "  diff \"${output}\" \"${EXPECTED}\"")
+                        "  diff ${diff_option}\"${output}\" \"${expected}\"")
 endif()
