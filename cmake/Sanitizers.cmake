@@ -1,18 +1,27 @@
-# With PIZZA_SANITIZE on, everything the project builds (its libraries, both programs and the
-# tests) is instrumented with AddressSanitizer, its leak checker and UndefinedBehaviorSanitizer,
-# where the compiler can build and link with them. Every report ends the process with an error
-# status and says what went wrong on standard error, so that a test that runs the faulty code
-# fails, the end-to-end runs of both programs included: a leaked or twice-deleted shop or pizza
-# fails the test run. macOS's AppleClang has no leak checker: there, a leak goes unseen.
+# PIZZA_SANITIZE names the sanitizers that everything the project builds (its libraries, both
+# programs and the tests) is instrumented with, as -fsanitize= takes them, where the compiler can
+# build and link with them:
+# - "leak", LeakSanitizer alone, for the learner's loop (the dev preset): at the end of each
+#   program, a shop or a pizza still allocated ends it with an error status and a report, so that
+#   a leak fails the tests that run it; it costs almost nothing while the program runs. A pizza or
+#   a shop deleted twice is stopped by the C library, or crashes, and fails them as well.
+# - "address,undefined" (or ON), AddressSanitizer with its leak checker and
+#   UndefinedBehaviorSanitizer, for CI (the asan preset): every invalid access, every undefined
+#   behaviour met, and every leak end the program with a report.
+# macOS's AppleClang has no leak checker: there, a leak goes unseen.
 #
-# Where the compiler cannot (MinGW-w64, MSVC, a GCC without libasan), configure says so in one
-# line and builds without them, so that a preset that asks for them works everywhere; from there
-# on, PIZZA_SANITIZE reads OFF, as the build is not sanitized.
+# Where the compiler cannot (MinGW-w64, MSVC, a GCC without the sanitizers' libraries), configure
+# says so in one line and builds without them, so that a preset that asks for them works
+# everywhere; from there on, PIZZA_SANITIZE reads OFF, as the build is not sanitized.
 
-option(PIZZA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(PIZZA_SANITIZE OFF CACHE STRING
+    "The sanitizers to build with, as -fsanitize= takes them (leak, or address,undefined), or OFF")
+if(PIZZA_SANITIZE STREQUAL "ON")
+    set(PIZZA_SANITIZE address,undefined)
+endif()
 
 if(PIZZA_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined)
+    set(sanitizers -fsanitize=${PIZZA_SANITIZE})
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND
        NOT CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
         include(CheckCXXSourceCompiles)

@@ -1,6 +1,6 @@
 # Runs the programs as a user runs them from a shell, with standard input and output set up as
-# each case needs them, and checks how each program waits and ends. Every case first runs the
-# program with standard input empty and keeps what it prints: the cases take their expectations
+# each case needs them, and checks how each program waits and ends. Each program is first run
+# with standard input empty, once, and what it prints is kept: the cases take their expectations
 # and their cut points from that output, not from the transcript, so that a fault in the story
 # fails the transcript checks alone.
 #
@@ -87,10 +87,11 @@ waits_for_input() {
     fi
     i=0
     while [ "$i" -lt $((limit * 100)) ]; do
-        state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)
-        case $state in
-            S) [ "$(readlink "/proc/$pid/exe")" = "$real_program" ] && return 0 ;;
-            Z | '') return 1 ;;
+        # The state is the first field after the command's name, which ends with ") ".
+        { read -r stat <"/proc/$pid/stat"; } 2>/dev/null || return 1
+        case ${stat##*) } in
+            S*) [ "$(readlink "/proc/$pid/exe")" = "$real_program" ] && return 0 ;;
+            Z*) return 1 ;;
         esac
         sleep 0.01
         i=$((i + 1))
@@ -175,7 +176,8 @@ reader_gone() {
 
 # LeakSanitizer cannot run under a tracer, so a sanitized program runs without it here.
 writes() {
-    "${STRACE:-strace}" -qq -e trace=write -o "$work/trace" -E ASAN_OPTIONS=detect_leaks=0 "$program" \
+    "${STRACE:-strace}" -qq -e trace=write -o "$work/trace" \
+        -E ASAN_OPTIONS=detect_leaks=0 -E LSAN_OPTIONS=detect_leaks=0 "$program" \
         </dev/null >"$work/output" 2>"$work/errors"
     ended=$?
     ended_with 0
@@ -206,13 +208,14 @@ output_fails() {
     shift
     mkfifo "$work/errors.pipe"
     cat "$work/errors.pipe" >"$work/errors" &
+    errors_reader=$!
     start "$@" 2>"$work/errors.pipe"
     waits_for_input || problem "does not wait for Enter"
     reported_nothing
     printf '\n' >&3
     exec 3>&-
     wait_for "$pid"
-    wait
+    wait "$errors_reader"
     ended_with 1
     reported "$reason"
 }
@@ -221,7 +224,11 @@ run_case() {
     work=$scratch/$name.$case
     mkdir "$work"
     real_program=$(cd "$(dirname "$program")" && pwd -P)/$(basename "$program")
-    "$program" </dev/null >"$work/printed" 2>/dev/null
+    # The plain run, once for each program.
+    if [ ! -e "$scratch/$name.printed" ]; then
+        "$program" </dev/null >"$scratch/$name.printed" 2>/dev/null
+    fi
+    cp "$scratch/$name.printed" "$work/printed"
     case $case in
         one-character) wait_ends_on x ;;
         newline-alone) wait_ends_on '\n' ;;
