@@ -17,10 +17,10 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { marpCli } from "@marp-team/marp-cli";
-import { renderMermaid } from "@mermaid-js/mermaid-cli";
 import puppeteer from "puppeteer";
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
 const out = path.join(root, "build", "docs");
 const slides = "docs/slides.md";
 const projector = { width: 1024, height: 768 };
@@ -29,7 +29,34 @@ const projector = { width: 1024, height: 768 };
 // the size it needs, which is what must fit the projector.
 const ownSize = { useMaxWidth: false };
 const types = ["flowchart", "sequence", "class", "state", "er", "gantt", "block", "xyChart", "pie"];
-const mermaidConfig = Object.fromEntries(types.map((type) => [type, ownSize]));
+
+// The fonts that every picture and slide is drawn in, from npm packages, so that a text has the
+// same size on every machine, whatever fonts it has installed. Each is given whole, as data in
+// CSS, to each page that draws and to each SVG, which as a picture loads nothing from outside.
+function fontFaces(folder, family) {
+    const files = path.join(here, "node_modules", "@fontsource", folder, "files");
+    return fs
+        .readdirSync(files)
+        .filter((file) => file.endsWith(".woff2"))
+        .map((file) => {
+            const [, weight, style] = /-(\d+)-(\w+)\.woff2$/.exec(file);
+            const data = fs.readFileSync(path.join(files, file)).toString("base64");
+            return `@font-face { font-family: "${family}"; font-weight: ${weight}; ` +
+                `font-style: ${style}; src: url(data:font/woff2;base64,${data}) format("woff2"); }`;
+        })
+        .join("\n");
+}
+const sans = { family: "Packaged DejaVu Sans", faces: fontFaces("dejavu-sans", "Packaged DejaVu Sans") };
+const mono = { family: "Packaged DejaVu Mono", faces: fontFaces("dejavu-mono", "Packaged DejaVu Mono") };
+
+const mermaidConfig = {
+    startOnLoad: false,
+    handDrawnSeed: 1, // the same strokes at each run, so that pictures can be compared
+    fontFamily: `"${sans.family}"`,
+    themeVariables: { fontFamily: `"${sans.family}"` },
+    ...Object.fromEntries(types.map((type) => [type, ownSize])),
+};
+const mermaidScript = path.join(here, "node_modules", "mermaid", "dist", "mermaid.min.js");
 
 // What the run says, each at its document and line, told in their order at the end.
 const said = [];
@@ -165,21 +192,34 @@ function labelFaults(minimumGap) {
     return [...new Set(faults)];
 }
 
+// Draws a mermaid source in the page, once its fonts are loaded (mermaid sizes each box by its
+// text as drawn), and gives its SVG, which carries the fonts. Runs in the page.
+async function drawInPage(source, config, fontFaces) {
+    await Promise.all([...document.fonts].map((face) => face.load()));
+    mermaid.initialize(config);
+    document.body.innerHTML = (await mermaid.render("diagram", source)).svg;
+    const svg = document.querySelector("svg");
+    svg.style.backgroundColor = "white";
+    const style = document.createElementNS("http://www.w3.org/2000/svg", "style");
+    style.textContent = fontFaces;
+    svg.prepend(style);
+    return new XMLSerializer().serializeToString(svg);
+}
+
 // The diagram of a mermaid source as SVG, and as PNG at its own size, with what is wrong with its
-// texts: mermaid draws it once, and the SVG is then shown alone and photographed. A source found
-// in several documents (a diagram that the slides show too) is drawn once.
+// texts. A source found in several documents (a diagram that the slides show too) is drawn once.
 const drawn = new Map();
 function draw(browser, source) {
     if (!drawn.has(source)) {
         drawn.set(source, (async () => {
-            const options = { mermaidConfig, viewport: { width: 4096, height: 4096 } };
-            const svg = Buffer.from((await renderMermaid(browser, source, "svg", options)).data);
             const page = await browser.newPage();
             try {
-                await page.setViewport(options.viewport);
-                await page.setContent(`<body style="margin: 0; background: white">${svg}</body>`);
+                await page.setViewport({ width: 4096, height: 4096 });
+                await page.setContent(`<style>${sans.faces}</style><body style="margin: 0">`);
+                await page.addScriptTag({ path: mermaidScript });
+                const svg = await page.evaluate(drawInPage, source, mermaidConfig, sans.faces);
                 const png = Buffer.from(await (await page.$("svg")).screenshot());
-                return { svg, png, labels: await page.evaluate(labelFaults, 1) };
+                return { svg: Buffer.from(svg), png, labels: await page.evaluate(labelFaults, 1) };
             } finally {
                 await page.close();
             }
@@ -250,6 +290,10 @@ function deckWithPictures(blocks) {
             : `(the diagram of line ${block.line} does not render)`;
         lines.splice(block.line - 1, block.source.split("\n").length + 2, shown);
     }
+    // The fonts, for every slide: Marp takes a <style> element of the deck as a part of its theme.
+    lines.push("", "<style>", sans.faces, mono.faces);
+    lines.push(`section { font-family: "${sans.family}"; }`);
+    lines.push(`section code, section pre { font-family: "${mono.family}"; }`, "</style>");
     const deck = path.join(out, "slides.md");
     fs.writeFileSync(deck, lines.join("\n"));
     return deck;
@@ -302,7 +346,12 @@ function slideFaults(sections) {
 async function renderSlides(browser, blocks, chromium) {
     const deck = deckWithPictures(blocks);
     const html = path.join(out, "slides.html");
-    for (const [format, file] of [["--html", html], ["--pdf", path.join(out, "slides.pdf")]]) {
+    const formats = [
+        ["--bespoke.osc=false", html], // no controls over the slides
+        ["--pdf", path.join(out, "slides.pdf")],
+        ["--images=png", path.join(out, "slides", "slide.png")], // slide.001.png and on
+    ];
+    for (const [format, file] of formats) {
         const options = ["--html", "--browser-path", chromium, "--output", file];
         const status = await marpCli([deck, format, ...options]);
         if (status !== 0) {
