@@ -94,24 +94,42 @@ std::vector<PlannedPart> plannedParts() {
     return parts;
 }
 
+// What is wrong with the part's slides, as the plan names them, when the part should start at
+// slide `first`; empty when nothing is.
+std::string faultOf(const PlannedPart& part, const std::vector<std::string>& headings,
+                    std::size_t first) {
+    if (part.numbers.size() != part.headings.size()) {
+        return "names " + std::to_string(part.numbers.size()) + " slides by number and " +
+               std::to_string(part.headings.size()) + " by heading";
+    }
+    if (part.numbers.front() != first) {
+        return "starts at slide " + std::to_string(part.numbers.front()) + ", not at slide " +
+               std::to_string(first) + ": it leaves out or repeats slides";
+    }
+    for (std::size_t i = 0; i < part.numbers.size(); ++i) {
+        const std::size_t number = part.numbers.at(i);
+        if (number == 0 || number > headings.size()) {
+            return "names slide " + std::to_string(number) + ", and " + kSlides + " has " +
+                   std::to_string(headings.size());
+        }
+        if (headings.at(number - 1) != part.headings.at(i)) {
+            return "names slide " + std::to_string(number) + " *" + part.headings.at(i) +
+                   "*, whose heading is *" + headings.at(number - 1) + "*";
+        }
+    }
+    return "";
+}
+
 TEST(Lesson, PlanNamesEachPartsSlidesByNumberAndHeading) {
     const std::vector<std::string> headings = slideHeadings();
     const std::vector<PlannedPart> parts = plannedParts();
     ASSERT_FALSE(parts.empty()) << kLesson << ": no row of the plan names its slides";
-    std::size_t next = 1;
+    std::size_t first = 1;
     for (const PlannedPart& part : parts) {
-        ASSERT_EQ(part.numbers.size(), part.headings.size()) << part.row;
-        EXPECT_EQ(part.numbers.front(), next) << part.row << "\n  leaves out or repeats a slide";
-        for (std::size_t i = 0; i < part.numbers.size(); ++i) {
-            const std::size_t number = part.numbers[i];
-            ASSERT_LE(number, headings.size())
-                << part.row << "\n  " << kSlides << " has " << headings.size() << " slides";
-            EXPECT_EQ(headings[number - 1], part.headings[i])
-                << part.row << "\n  names slide " << number << " by another heading";
-        }
-        next = part.numbers.back() + 1;
+        EXPECT_EQ(faultOf(part, headings, first), "") << part.row;
+        first = part.numbers.back() + 1;
     }
-    EXPECT_EQ(next, headings.size() + 1) << "the plan leaves out the last slides";
+    EXPECT_EQ(first, headings.size() + 1) << kLesson << ": the plan leaves out the last slides";
 }
 
 TEST(Lesson, EachQuestionToAskStandsInTheSlides) {
