@@ -82,8 +82,8 @@ std::vector<PlannedPart> plannedParts() {
             continue;
         }
         PlannedPart part{line, {std::stoul(match.str(1))}, {}};
-        if (match[2].matched) {
-            part.numbers.push_back(std::stoul(match.str(2)));
+        if (const std::string last = match.str(2); !last.empty()) {
+            part.numbers.push_back(std::stoul(last));
         }
         const std::string named = match.str(3);
         for (std::sregex_iterator it(named.begin(), named.end(), italics), end; it != end; ++it) {
