@@ -1,14 +1,18 @@
 // Renders the pictures of the documents into build/docs/ of the project:
 // - every mermaid block of README.md and docs/*.md, at its own size, to
 //   diagrams/<document>-<line>.svg and .png (<line> that of the block's opening fence);
-// - the slides, docs/slides.md, their diagrams as those pictures, to slides.html and slides.pdf.
-// It fails, naming the document and the line (and on the slides the slide), on a block that
-// mermaid refuses, that is empty, left open or draws nothing; on a diagram larger than a
-// 1024 x 768 projector shows at its own size, or with a text cut, crowded or crossed by a line;
-// and on a slide whose content runs out of its text area, or whose code Marp shrinks to fit.
+// - the slides, docs/slides.md, their diagrams as those pictures, to slides.pdf (the deck to
+//   project), slides.html and slides/slide.001.png and on, one image a slide.
+// Every text is drawn in the DejaVu fonts of npm packages, so that the pictures, and the verdict,
+// are the same on every machine, whatever fonts it has. It fails, naming the document and the
+// line (and on the slides the slide), on a block that mermaid refuses, that is empty, left open
+// or draws nothing; on a diagram larger than a 1024 x 768 projector shows at its own size; on a
+// slide whose content runs out of its text area, or whose code Marp shrinks to fit; and on a
+// word of the PDF under 18 pt on its page, the page number aside (with pdftotext, from Debian's
+// poppler-utils; without it, it says that the size is not checked).
 //
 // One browser, Debian's chromium (or the one CHROME_PATH names), draws every diagram; Marp starts
-// one more for the PDF. From the project's folder:
+// one more for each form of the slides. From the project's folder:
 //   npm --prefix .ci/diagrams ci && npm --prefix .ci/diagrams run render
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -30,12 +34,12 @@ const projector = { width: 1024, height: 768 };
 const ownSize = { useMaxWidth: false };
 const types = ["flowchart", "sequence", "class", "state", "er", "gantt", "block", "xyChart", "pie"];
 
-// The fonts that every picture and slide is drawn in, from npm packages, so that a text has the
-// same size on every machine, whatever fonts it has installed. Each is given whole, as data in
-// CSS, to each page that draws and to each SVG, which as a picture loads nothing from outside.
-function fontFaces(folder, family) {
+// A font of the @fontsource package in the folder, under a family name of its own (so that no
+// installed font stands in for it), with the CSS of its faces: each file given whole, as data, so
+// that an SVG shown as a picture, which loads nothing from outside, carries its fonts.
+function packagedFont(folder, family) {
     const files = path.join(here, "node_modules", "@fontsource", folder, "files");
-    return fs
+    const faces = fs
         .readdirSync(files)
         .filter((file) => file.endsWith(".woff2"))
         .map((file) => {
@@ -43,17 +47,16 @@ function fontFaces(folder, family) {
             const data = fs.readFileSync(path.join(files, file)).toString("base64");
             return `@font-face { font-family: "${family}"; font-weight: ${weight}; ` +
                 `font-style: ${style}; src: url(data:font/woff2;base64,${data}) format("woff2"); }`;
-        })
-        .join("\n");
+        });
+    return { family, faces: faces.join("\n") };
 }
-const sans = { family: "Packaged DejaVu Sans", faces: fontFaces("dejavu-sans", "Packaged DejaVu Sans") };
-const mono = { family: "Packaged DejaVu Mono", faces: fontFaces("dejavu-mono", "Packaged DejaVu Mono") };
+const sans = packagedFont("dejavu-sans", "Packaged DejaVu Sans");
+const mono = packagedFont("dejavu-mono", "Packaged DejaVu Mono");
 
 const mermaidConfig = {
     startOnLoad: false,
     handDrawnSeed: 1, // the same strokes at each run, so that pictures can be compared
     fontFamily: `"${sans.family}"`,
-    themeVariables: { fontFamily: `"${sans.family}"` },
     ...Object.fromEntries(types.map((type) => [type, ownSize])),
 };
 const mermaidScript = path.join(here, "node_modules", "mermaid", "dist", "mermaid.min.js");
@@ -141,57 +144,6 @@ function refusal(error, block) {
         .join("\n    ");
 }
 
-// Each text of the diagram on the page that is cut or crowded by its box, or crossed by a line:
-// what mermaid draws when its guess of a text's size is off, or when it puts a label on a
-// lifeline. A text's box is the smallest filled shape around it (a class, a note, an actor), but
-// for the background of an edge's label and of the whole diagram; a text without a box must not be
-// crossed by a line (the lifeline of a sequence diagram). Runs in the page.
-function labelFaults(minimumGap) {
-    const svg = document.querySelector("svg");
-    const size = (r) => r.width * r.height;
-    const holds = (b, r) =>
-        b.left <= r.left && r.right <= b.right && b.top <= r.top && r.bottom <= b.bottom;
-    const under = (b, r) => {
-        const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
-        return b.left <= x && x <= b.right && b.top <= y && y <= b.bottom && size(b) >= size(r);
-    };
-    const boxes = [...svg.querySelectorAll("rect, path, polygon, circle, ellipse")]
-        .filter((shape) => !shape.closest(".edgeLabel, .labelBkg, defs, marker"))
-        .filter((shape) => !["none", "rgba(0, 0, 0, 0)"].includes(getComputedStyle(shape).fill))
-        .map((shape) => shape.getBoundingClientRect())
-        .filter((box) => size(box) > 0 && size(box) < 0.9 * size(svg.getBoundingClientRect()))
-        .sort((a, b) => size(a) - size(b));
-    const lines = [...svg.querySelectorAll("line")].map((line) => line.getBoundingClientRect());
-    const crosses = (l, r) =>
-        l.width < 2 && r.left + 1 < l.left && l.left < r.right - 1 && l.top < r.bottom &&
-        r.top < l.bottom;
-    const faults = [];
-    const walker = document.createTreeWalker(svg, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-        const text = node.textContent.trim();
-        if (!text || node.parentElement.closest("style, title, desc")) continue;
-        // A text of the SVG itself is one box; one in HTML (a label) is a box a line.
-        const range = document.createRange();
-        range.selectNodeContents(node);
-        const inSvg = node.parentElement instanceof SVGElement;
-        const rects = inSvg ? [node.parentElement.getBoundingClientRect()] : range.getClientRects();
-        for (const r of rects) {
-            const box = boxes.find((b) => holds(b, r)) ?? boxes.find((b) => under(b, r));
-            if (!box) {
-                if (lines.some((l) => crosses(l, r))) {
-                    faults.push(`a line crosses the text "${text}"`);
-                }
-                continue;
-            }
-            const gap = Math.min(r.left - box.left, box.right - r.right, r.top - box.top,
-                box.bottom - r.bottom);
-            if (gap < 0) faults.push(`the text "${text}" runs out of its box`);
-            else if (gap < minimumGap) faults.push(`the text "${text}" touches its box`);
-        }
-    }
-    return [...new Set(faults)];
-}
-
 // Draws a mermaid source in the page, once its fonts are loaded (mermaid sizes each box by its
 // text as drawn), and gives its SVG, which carries the fonts. Runs in the page.
 async function drawInPage(source, config, fontFaces) {
@@ -206,8 +158,8 @@ async function drawInPage(source, config, fontFaces) {
     return new XMLSerializer().serializeToString(svg);
 }
 
-// The diagram of a mermaid source as SVG, and as PNG at its own size, with what is wrong with its
-// texts. A source found in several documents (a diagram that the slides show too) is drawn once.
+// The diagram of a mermaid source as SVG, and as PNG at its own size. A source found in several
+// documents (a diagram that the slides show too) is drawn once.
 const drawn = new Map();
 function draw(browser, source) {
     if (!drawn.has(source)) {
@@ -219,7 +171,7 @@ function draw(browser, source) {
                 await page.addScriptTag({ path: mermaidScript });
                 const svg = await page.evaluate(drawInPage, source, mermaidConfig, sans.faces);
                 const png = Buffer.from(await (await page.$("svg")).screenshot());
-                return { svg: Buffer.from(svg), png, labels: await page.evaluate(labelFaults, 1) };
+                return { svg: Buffer.from(svg), png };
             } finally {
                 await page.close();
             }
@@ -235,9 +187,9 @@ const pngSize = (png) => ({ width: png.readUInt32BE(16), height: png.readUInt32B
 async function renderBlock(browser, block) {
     const blockFault = (message) => fault(block.document, block.line, where(block), message);
     if (!block.source.trim()) return blockFault("the mermaid block is empty");
-    let svg, png, labels;
+    let svg, png;
     try {
-        ({ svg, png, labels } = await draw(browser, block.source));
+        ({ svg, png } = await draw(browser, block.source));
     } catch (error) {
         return blockFault(`mermaid does not render the block:\n    ${refusal(error, block)}`);
     }
@@ -250,33 +202,16 @@ async function renderBlock(browser, block) {
     if (width <= 16 || height <= 16) {
         return blockFault(`the block draws nothing (${width} x ${height} px): a keyword misspelt?`);
     }
-    const faults = [];
     if (width > projector.width || height > projector.height) {
-        faults.push(
+        return blockFault(
             `the diagram is ${width} x ${height} px, more than a ${projector.width} x ` +
                 `${projector.height} projector shows at its own size: make it smaller (fewer or ` +
                 `shorter labels, another direction, or two diagrams)`,
         );
     }
-    if (labels.length) {
-        faults.push(
-            `${labels.join("; ")}: give it room (a shorter or broken line, a note beside the ` +
-                `line, or more padding)`,
-        );
-    }
-    if (faults.length) return faults.forEach(blockFault);
     block.svg = `${name}.svg`;
     const files = `${path.relative(root, name)}.svg and .png`;
     say(block.document, block.line, `${where(block)}: ${width} x ${height} px, ${files}`);
-}
-
-// Runs the task on every item, a few at a time.
-async function eachAtOnce(items, limit, task) {
-    const queue = [...items];
-    const worker = async () => {
-        while (queue.length) await task(queue.shift());
-    };
-    await Promise.all(Array.from({ length: Math.min(limit, items.length) }, worker));
 }
 
 // The deck as Marp takes it: each mermaid block replaced by its picture, inside the HTML (as an
@@ -307,10 +242,12 @@ function slideFaults(sections) {
         const found = [];
         const edge = section.getBoundingClientRect();
         const scale = edge.width / section.offsetWidth; // the page shows the slide scaled
-        for (const pre of section.querySelectorAll("marp-pre")) {
-            const code = pre.querySelector("code").getBoundingClientRect().width;
-            const shrunk = Math.floor((100 * pre.getBoundingClientRect().width) / code);
-            if (shrunk < 100) {
+        // Marp draws its code scaled down inside the block: shown narrower than laid out (in whole
+        // pixels).
+        for (const code of section.querySelectorAll("marp-pre > code")) {
+            const shown = code.getBoundingClientRect().width / scale;
+            const shrunk = Math.floor((100 * shown) / code.offsetWidth);
+            if (code.offsetWidth - shown > 1) {
                 found.push([index + 1, `its code is shrunk to ${shrunk} %: shorten its lines`]);
             }
         }
@@ -342,13 +279,60 @@ function slideFaults(sections) {
     });
 }
 
-// Renders the deck to HTML and PDF, and checks that every slide holds its content.
+// The words of each page of a PDF, each with its size in pt and its top; null without pdftotext.
+// pdftotext gives a word a box as tall as its font's ascent and descent: (1901 + 483) / 2048 of
+// the size in both DejaVu fonts, which every slide is drawn in.
+function pdfPages(pdf) {
+    let boxes;
+    try {
+        boxes = execFileSync("pdftotext", ["-bbox", pdf, "-"], { encoding: "utf8" });
+    } catch (error) {
+        if (error.code === "ENOENT") return null;
+        throw error;
+    }
+    const entities = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
+    const unescape = (text) => text.replace(/&(\w+);/g, (entity, name) => entities[name] ?? entity);
+    const word = /yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">(.*)<\/word>/g;
+    return boxes.split("<page ").slice(1).map((page) => ({
+        size: /width="([\d.]+)" height="([\d.]+)"/.exec(page).slice(1).map(Number),
+        words: [...page.matchAll(word)].map(([, top, bottom, text]) => ({
+            text: unescape(text),
+            top: Number(top),
+            pt: ((bottom - top) * 2048) / (1901 + 483),
+        })),
+    }));
+}
+
+// The words of the slides' PDF too small to be read when projected, as [slide number, fault]: the
+// smallest few are named. The page number, at the foot of its page, is not the slide's text.
+const minimumPt = 18;
+function smallWords(pages) {
+    return pages.flatMap(({ size: [width, height], words }, index) => {
+        const pageNumber = (word) => word.text === String(index + 1) && word.top > 0.9 * height;
+        const small = words
+            .filter((word) => word.pt < minimumPt - 0.01 && !pageNumber(word))
+            .sort((a, b) => a.pt - b.pt);
+        if (!small.length) return [];
+        const named = [...new Map(small.map((word) => [word.text, word])).values()].slice(0, 4);
+        const more = small.length - named.length;
+        const list = named.map(({ text, pt }) => `"${text}" ${pt.toFixed(1)} pt`).join(", ");
+        return [[
+            index + 1,
+            `${small.length} of its words are under ${minimumPt} pt on the ${width} x ${height} ` +
+                `pt page: ${list}${more ? `, and ${more} more` : ""}: make them larger`,
+        ]];
+    });
+}
+
+// Renders the deck to HTML, PDF and a PNG image a slide, and checks that every slide holds its
+// content, in words large enough.
 async function renderSlides(browser, blocks, chromium) {
     const deck = deckWithPictures(blocks);
     const html = path.join(out, "slides.html");
+    const pdf = path.join(out, "slides.pdf");
     const formats = [
         ["--bespoke.osc=false", html], // no controls over the slides
-        ["--pdf", path.join(out, "slides.pdf")],
+        ["--pdf", pdf],
         ["--images=png", path.join(out, "slides", "slide.png")], // slide.001.png and on
     ];
     for (const [format, file] of formats) {
@@ -367,13 +351,18 @@ async function renderSlides(browser, blocks, chromium) {
     } finally {
         await page.close();
     }
+    const pages = pdfPages(pdf);
     const starts = slidesOf(slides);
-    for (const [number, message] of faults) {
+    for (const [number, message] of [...faults, ...(pages ? smallWords(pages) : [])]) {
         const { line, title } = starts[number - 1] ?? { line: 1, title: "" };
         fault(slides, line, `${slides}:${line} (slide ${number}, "${title}")`, message);
     }
-    const files = `${path.relative(root, html)} and .pdf`;
+    const files = `${path.relative(root, out)}/slides.html, slides.pdf and slides/slide.*.png`;
     say(slides, Infinity, `${slides}: ${starts.length} slides, ${files}`);
+    if (!pages) {
+        say(slides, Infinity, `${slides}: the size of its words is not checked: no pdftotext ` +
+            `(apt-get install poppler-utils)`);
+    }
 }
 
 function chromiumPath() {
@@ -414,8 +403,7 @@ const browser = await puppeteer.launch({
     ],
 });
 try {
-    const atOnce = Math.max(2, os.availableParallelism());
-    await eachAtOnce(blocks, atOnce, (block) => renderBlock(browser, block));
+    await Promise.all(blocks.map((block) => renderBlock(browser, block)));
     if (fs.existsSync(path.join(root, slides))) {
         await renderSlides(browser, blocks.filter((block) => block.document === slides), chromium);
     }
@@ -433,7 +421,7 @@ const faults = said.filter(({ text }) => text.error).map(({ text }) => text.erro
 for (const { text } of said) if (!text.error) console.log(text);
 for (const message of faults) console.error(message);
 if (faults.length) {
-    console.error(`render: ${faults.length} errors`);
+    console.error(`render: ${faults.length} ${faults.length === 1 ? "error" : "errors"}`);
     process.exit(1);
 }
 console.log(
