@@ -22,6 +22,24 @@ fail_on_skipped_tests() {
     fi
 }
 
+# The C++ compiler that CMake found for the build tree, as its ID and version ("GNU 11.3.0"): what
+# the build is, however the cache spells the compiler that it was given.
+compiler_of() {
+    local version
+    version=$(cmake --version | awk 'NR == 1 { print $3 }')
+    sed -n 's/^set(CMAKE_CXX_COMPILER_\(ID\|VERSION\) "\(.*\)")$/\2/p' \
+        "$1/CMakeFiles/$version/CMakeCXXCompiler.cmake" | paste -sd ' '
+}
+
+# Fails unless the build tree's compiler, "ID VERSION", matches the pattern of bash's [[ == ]].
+built_by() {
+    local tree=$1 pattern=$2 compiler
+    compiler=$(compiler_of "$tree")
+    # shellcheck disable=SC2053 # the pattern is meant to match as a pattern
+    [[ $compiler == $pattern ]] || fail "$tree is built by '$compiler', not by $pattern"
+    echo "$tree is built by $compiler"
+}
+
 # ctest with the arguments given; a skipped test fails the gate too.
 run_tests() {
     ctest "$@" | tee "$scratch/ctest.log"
@@ -30,7 +48,7 @@ run_tests() {
 
 # Configures, builds and tests one preset; its name is the same for all three steps.
 build_and_test() {
-    cmake --preset "$1"
+    cmake --preset "$1" --fresh
     cmake --build --preset "$1"
     run_tests --preset "$1"
 }
