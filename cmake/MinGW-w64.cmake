@@ -4,7 +4,9 @@
 #   cmake -B build/windows --toolchain cmake/MinGW-w64.cmake        (or: cmake --preset windows)
 #
 # The executables are linked statically, C++ runtime and threads library included, so they run
-# on a Windows machine that has no MinGW DLLs.
+# on a Windows machine that has no MinGW DLLs, and without their debug information: it is DWARF,
+# which only gdb reads (neither Wine nor Windows' debuggers), and GNU ld takes seconds to write it
+# into each test program.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -22,7 +24,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--strip-debug")
 
 # Wine runs every test program and the demo. Its prefix lives in the build tree, never in the
 # home folder. The overrides keep Wine from offering to install Mono and Gecko, which nothing here

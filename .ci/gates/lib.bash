@@ -1,5 +1,8 @@
 # What the gates share; each gate sources it first. Runs from the project's folder, stops at the
 # first failed command, and has a scratch folder of its own, $scratch, removed at the end.
+# The gates configure with --fresh, so that a gate run again, or on a tree that an older commit
+# configured, gives the same verdict: a cache keeps values that no preset sets any longer, and
+# when the compiler changes, CMake deletes it and keeps none of the preset's values.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 scratch=$(mktemp -d -t pizza-ci-gate.XXXXXX)
@@ -22,15 +25,27 @@ fail_on_skipped_tests() {
     fi
 }
 
+# Fails unless the C++ compiler that CMake found for the build tree, as its ID and version
+# ("GNU 11.3.0"), matches the pattern: what the build is, however the cache spells the compiler.
+built_by() {
+    local tree=$1 pattern=$2 version compiler
+    version=$(cmake --version | awk 'NR == 1 { print $3 }')
+    compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER_\(ID\|VERSION\) "\(.*\)")$/\2/p' \
+        "$tree/CMakeFiles/$version/CMakeCXXCompiler.cmake" | paste -sd ' ')
+    # shellcheck disable=SC2053 # the pattern is meant to match as a pattern
+    [[ $compiler == $pattern ]] || fail "$tree is built by '$compiler', not by $pattern"
+    echo "$tree is built by $compiler"
+}
+
 # ctest with the arguments given; a skipped test fails the gate too.
 run_tests() {
     ctest "$@" | tee "$scratch/ctest.log"
     fail_on_skipped_tests "$scratch/ctest.log"
 }
 
-# Configures, builds and tests one preset; its name is the same for all three steps.
+# Configures (afresh), builds and tests one preset; its name is the same for all three steps.
 build_and_test() {
-    cmake --preset "$1"
+    cmake --preset "$1" --fresh
     cmake --build --preset "$1"
     run_tests --preset "$1"
 }
