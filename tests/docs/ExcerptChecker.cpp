@@ -6,8 +6,8 @@
 #include <fstream>
 #include <ios>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -39,20 +39,52 @@ std::optional<Lines> readLines(const std::filesystem::path& path) {
 
 // ----- The lines that a document gives a meaning -----
 
+// The text without the characters of `characters` at its start and at its end.
+std::string_view trimmed(std::string_view text, std::string_view characters = " \t") {
+    const std::size_t first = text.find_first_not_of(characters);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(characters) - first + 1);
+}
+
+bool startsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// What a comment line `<!-- <opening> ... -->` holds between its two ends, indented by spaces
+// alone; nothing when the line is no such comment.
+std::optional<std::string_view> commentOpenedBy(std::string_view line, std::string_view opening) {
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+    const std::string_view prefix = "<!-- ";
+    const std::string_view suffix = "-->";
+    if (!startsWith(line, std::string(prefix) + std::string(opening)) || !endsWith(line, suffix) ||
+        line.size() < prefix.size() + opening.size() + suffix.size()) {
+        return std::nullopt;
+    }
+    line.remove_prefix(prefix.size() + opening.size());
+    line.remove_suffix(suffix.size());
+    return line;
+}
+
 // The file that a marker `<!-- excerpt: <file> -->` names, empty when it names none; nothing when
 // the line is no such marker.
 std::optional<std::string> markedFile(const std::string& line) {
-    static const std::regex marker(R"( *<!-- excerpt:\s*(.*?)\s*-->)");
-    std::smatch match;
-    if (!std::regex_match(line, match, marker)) {
+    const std::optional<std::string_view> named = commentOpenedBy(line, "excerpt:");
+    if (!named) {
         return std::nullopt;
     }
-    return match.str(1);
+    return std::string(trimmed(*named, " \t\n\v\f\r"));
 }
 
+// A marker `<!-- not an excerpt: <why> -->`.
 bool isNotAnExcerptMarker(const std::string& line) {
-    static const std::regex marker(" *<!-- not an excerpt: .+ -->");
-    return std::regex_match(line, marker);
+    const std::optional<std::string_view> why = commentOpenedBy(line, "not an excerpt: ");
+    return why && why->size() >= 2 && endsWith(*why, " ");
 }
 
 bool isSketch(const Lines& block) {
@@ -60,34 +92,56 @@ bool isSketch(const Lines& block) {
 }
 
 bool isCpp(const std::string& language) {
-    static const std::regex cpp(R"(cpp|c\+\+|cxx|cc|hpp|h)");
-    return std::regex_match(language, cpp);
+    for (const std::string_view cpp : {"cpp", "c++", "cxx", "cc", "hpp", "h"}) {
+        if (language == cpp) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A line `// ...` or `...` alone, which leaves lines of the file out of an excerpt.
 bool isElision(const std::string& line) {
-    static const std::regex elision(R"([ \t]*(// )?\.\.\.)");
-    return std::regex_match(line, elision);
+    std::string_view text = line;
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    return text == "..." || text == "// ...";
 }
 
 // ----- Fenced blocks -----
 
-// An opening fence: its indentation, the language it names, and what closes its block: a fence
-// of its own character, as long or longer, at any indentation.
+// An opening fence: its indentation, its marks (three or more backticks, or tildes), and the
+// language it names. What closes its block is a fence of its own character, as long or longer,
+// at any indentation.
 struct Fence {
     std::string indent;
+    std::string marks;
     std::string language;
-    std::regex closing;
+
+    [[nodiscard]] bool isClosedBy(std::string_view line) const {
+        const std::string_view fence = trimmed(line);
+        return fence.size() >= marks.size() &&
+               fence.find_first_not_of(marks.front()) == std::string_view::npos &&
+               line.find_first_not_of(' ') == line.find(marks.front());
+    }
 };
 
 std::optional<Fence> openingFence(const std::string& line) {
-    static const std::regex opening("^( *)(`{3,}|~{3,})([A-Za-z0-9+#-]*)");
-    std::smatch match;
-    if (!std::regex_search(line, match, opening)) {
+    const std::size_t marksStart = std::min(line.find_first_not_of(' '), line.size());
+    if (marksStart == line.size() || (line.at(marksStart) != '`' && line.at(marksStart) != '~')) {
         return std::nullopt;
     }
-    const std::string marks = match.str(2);
-    return Fence{match.str(1), match.str(3), std::regex(" *" + marks + marks.front() + "*[ \t]*")};
+    const std::size_t marksEnd =
+        std::min(line.find_first_not_of(line.at(marksStart), marksStart), line.size());
+    if (marksEnd - marksStart < 3) {
+        return std::nullopt;
+    }
+    const std::string_view languageCharacters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+#-";
+    const std::size_t languageEnd =
+        std::min(line.find_first_not_of(languageCharacters, marksEnd), line.size());
+    return Fence{line.substr(0, marksStart),
+                 line.substr(marksStart, marksEnd - marksStart),
+                 line.substr(marksEnd, languageEnd - marksEnd)};
 }
 
 // A fenced block: its lines, with the fence's indentation taken off, and the index of its closing
@@ -101,7 +155,7 @@ Block blockAfter(const Lines& document, std::size_t opening, const Fence& fence)
     Block block{{}, opening + 1};
     for (; block.closing < document.size(); ++block.closing) {
         const std::string& line = document.at(block.closing);
-        if (std::regex_match(line, fence.closing)) {
+        if (fence.isClosedBy(line)) {
             break;
         }
         const bool indented = line.compare(0, fence.indent.size(), fence.indent) == 0;

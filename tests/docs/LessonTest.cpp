@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The lesson's plan and its questions, held to the slides that a teacher projects: each part of
@@ -32,17 +33,39 @@ std::vector<std::string> linesOf(const std::string& document) {
 std::string flowed(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
-        text += line + " ";
+        for (const char c : line + " ") {
+            const bool space = c == ' ' || c == '\t';
+            if (!space || text.empty() || text.back() != ' ') {
+                text += space ? ' ' : c;
+            }
+        }
     }
-    return std::regex_replace(text, std::regex(R"(\s+)"), " ");
+    return text;
+}
+
+bool startsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+// A fence of a code block, indented by spaces alone.
+bool isFence(std::string_view line) {
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+    return startsWith(line, "```") || startsWith(line, "~~~");
+}
+
+// The text of a heading line ("## The story": "The story"); empty for any other line.
+std::string headingOf(const std::string& line) {
+    const std::size_t text = line.find_first_not_of('#');
+    if (text == 0 || text == std::string::npos || line.at(text) != ' ') {
+        return "";
+    }
+    return line.substr(text + 1);
 }
 
 // The heading of each slide, in order, as Marp splits them: at a line "---" outside a fenced
 // block, after the front matter; a slide's heading is its first line that starts with "#".
 std::vector<std::string> slideHeadings() {
     const std::vector<std::string> lines = linesOf(kSlides);
-    static const std::regex fence(R"( *(```|~~~).*)");
-    static const std::regex heading("#+ (.*)");
     auto line = lines.begin();
     if (line != lines.end() && *line == "---") {
         line = std::find(std::next(line), lines.end(), "---");
@@ -51,13 +74,12 @@ std::vector<std::string> slideHeadings() {
     std::vector<std::string> headings(1);
     bool inFence = false;
     for (; line != lines.end(); ++line) {
-        std::smatch match;
-        if (std::regex_match(*line, fence)) {
+        if (isFence(*line)) {
             inFence = !inFence;
         } else if (!inFence && *line == "---") {
             headings.emplace_back();
-        } else if (!inFence && headings.back().empty() && std::regex_match(*line, match, heading)) {
-            headings.back() = match.str(1);
+        } else if (!inFence && headings.back().empty()) {
+            headings.back() = headingOf(*line);
         }
     }
     return headings;
@@ -70,26 +92,77 @@ struct PlannedPart {
     std::vector<std::string> headings;
 };
 
-// The parts of the plan, from its table's last column: "5 to 9: *first* to *last*", or
-// "1 and 2: *first*, *second*", or "10: *heading*".
+// The number at the start of the text, taken off it; nothing where it starts with no digit.
+std::optional<std::size_t> takeNumber(std::string_view& text) {
+    const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    const std::size_t number = std::stoul(std::string(text.substr(0, digits)));
+    text.remove_prefix(digits);
+    return number;
+}
+
+// The texts in italics, *like this*, one after the other.
+std::vector<std::string> italicsOf(std::string_view text) {
+    std::vector<std::string> italics;
+    for (std::size_t start = text.find('*'); start != std::string_view::npos;) {
+        const std::size_t end = text.find('*', start + 1);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        if (end > start + 1) {
+            italics.emplace_back(text.substr(start + 1, end - start - 1));
+            start = text.find('*', end + 1);
+        } else {
+            start = end;
+        }
+    }
+    return italics;
+}
+
+// A cell of the plan's last column: "5 to 9: *first* to *last*", or "1 and 2: *first*,
+// *second*", or "10: *heading*"; nothing for any other cell.
+std::optional<PlannedPart> partIn(std::string_view cell, const std::string& row) {
+    PlannedPart part{row, {}, {}};
+    const std::optional<std::size_t> first = takeNumber(cell);
+    if (!first) {
+        return std::nullopt;
+    }
+    part.numbers.push_back(*first);
+    for (const std::string_view joint : {" to ", " and "}) {
+        if (startsWith(cell, joint)) {
+            cell.remove_prefix(joint.size());
+            const std::optional<std::size_t> last = takeNumber(cell);
+            if (!last) {
+                return std::nullopt;
+            }
+            part.numbers.push_back(*last);
+            break;
+        }
+    }
+    if (!startsWith(cell, ": *") || cell.back() != '*') {
+        return std::nullopt;
+    }
+    part.headings = italicsOf(cell);
+    return part;
+}
+
+// The parts of the plan, each from a cell of its table's rows.
 std::vector<PlannedPart> plannedParts() {
-    static const std::regex slides(R"(\| (\d+)(?: (?:to|and) (\d+))?: (\*[^|]*\*) \|)");
-    static const std::regex italics(R"(\*([^*]+)\*)");
     std::vector<PlannedPart> parts;
     for (const std::string& line : linesOf(kLesson)) {
-        std::smatch match;
-        if (!std::regex_search(line, match, slides)) {
-            continue;
+        for (std::size_t bar = line.find("| "); bar != std::string::npos;) {
+            const std::size_t next = line.find(" |", bar + 2);
+            if (next == std::string::npos) {
+                break;
+            }
+            if (auto part = partIn(std::string_view(line).substr(bar + 2, next - bar - 2), line)) {
+                parts.push_back(*part);
+                break;
+            }
+            bar = line.find("| ", next + 1);
         }
-        PlannedPart part{line, {std::stoul(match.str(1))}, {}};
-        if (const std::string last = match.str(2); !last.empty()) {
-            part.numbers.push_back(std::stoul(last));
-        }
-        const std::string named = match.str(3);
-        for (std::sregex_iterator it(named.begin(), named.end(), italics), end; it != end; ++it) {
-            part.headings.push_back(it->str(1));
-        }
-        parts.push_back(part);
     }
     return parts;
 }
@@ -136,12 +209,18 @@ TEST(Lesson, EachQuestionToAskStandsInTheSlides) {
     const std::string lesson = flowed(linesOf(kLesson));
     const std::string slides = flowed(linesOf(kSlides));
     // A question to ask is an item of a list, from its mark to its question mark.
-    static const std::regex question(R"(- (\*\*Ask:\*\* [^?]*\?))");
+    const std::string mark = "- **Ask:** ";
     std::size_t asked = 0;
-    for (std::sregex_iterator it(lesson.begin(), lesson.end(), question), end; it != end; ++it) {
+    for (std::size_t item = lesson.find(mark); item != std::string::npos;) {
+        const std::size_t end = lesson.find('?', item);
+        if (end == std::string::npos) {
+            break;
+        }
         ++asked;
-        EXPECT_NE(slides.find(it->str(1)), std::string::npos)
-            << kSlides << " does not ask, in the lesson's words: " << it->str(1);
+        const std::string question = lesson.substr(item + 2, end + 1 - item - 2);
+        EXPECT_NE(slides.find(question), std::string::npos)
+            << kSlides << " does not ask, in the lesson's words: " << question;
+        item = lesson.find(mark, end);
     }
     EXPECT_GT(asked, 0U) << kLesson << " marks no question **Ask:**";
 }
