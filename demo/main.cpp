@@ -45,7 +45,8 @@ void visit(const char* customer, const char* region, Kept& kept) {
     kept.shops.push_back(std::move(shop));
 }
 
-// The prompt is flushed so that it shows before the wait, even when the output is a pipe. One
+// The prompt shows before the wait, even when the output is a pipe: reading std::cin flushes
+// std::cout first, as the two are tied, and the explicit flush says so where it matters. One
 // character ends the wait; on a console that is the Enter key, as input comes by the line.
 void waitForEnter() {
     std::cout << "\n\nPress enter to end this demonstation..." << std::flush;

@@ -58,7 +58,8 @@ void visitShop(const Visit& visit, Pizzas& pizzas) {
     std::cout << "\n\n";
 }
 
-// The prompt is flushed so that it shows before the wait; one character, Enter, ends the wait.
+// The prompt shows before the wait (reading std::cin flushes the std::cout tied to it, and the
+// explicit flush says so); one character, Enter, ends the wait.
 void waitForEnter() {
     std::cout << "\n\nPress enter to end this demonstation..." << std::flush;
     std::cin.get();
