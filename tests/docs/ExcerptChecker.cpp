@@ -1,6 +1,7 @@
 #include "tests/docs/ExcerptChecker.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -92,12 +93,8 @@ bool isSketch(const Lines& block) {
 }
 
 bool isCpp(const std::string& language) {
-    for (const std::string_view cpp : {"cpp", "c++", "cxx", "cc", "hpp", "h"}) {
-        if (language == cpp) {
-            return true;
-        }
-    }
-    return false;
+    constexpr std::array<std::string_view, 6> kCpp{"cpp", "c++", "cxx", "cc", "hpp", "h"};
+    return std::find(kCpp.begin(), kCpp.end(), language) != kCpp.end();
 }
 
 // A line `// ...` or `...` alone, which leaves lines of the file out of an excerpt.
@@ -116,14 +113,14 @@ struct Fence {
     std::string indent;
     std::string marks;
     std::string language;
-
-    [[nodiscard]] bool isClosedBy(std::string_view line) const {
-        const std::string_view fence = trimmed(line);
-        return fence.size() >= marks.size() &&
-               fence.find_first_not_of(marks.front()) == std::string_view::npos &&
-               line.find_first_not_of(' ') == line.find(marks.front());
-    }
 };
+
+bool closes(std::string_view line, const Fence& fence) {
+    const std::string_view marks = trimmed(line);
+    return marks.size() >= fence.marks.size() &&
+           marks.find_first_not_of(fence.marks.front()) == std::string_view::npos &&
+           line.find_first_not_of(' ') == line.find(fence.marks.front());
+}
 
 std::optional<Fence> openingFence(const std::string& line) {
     const std::size_t marksStart = std::min(line.find_first_not_of(' '), line.size());
@@ -155,7 +152,7 @@ Block blockAfter(const Lines& document, std::size_t opening, const Fence& fence)
     Block block{{}, opening + 1};
     for (; block.closing < document.size(); ++block.closing) {
         const std::string& line = document.at(block.closing);
-        if (fence.isClosedBy(line)) {
+        if (closes(line, fence)) {
             break;
         }
         const bool indented = line.compare(0, fence.indent.size(), fence.indent) == 0;
