@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <memory>
 #include <ostream>
@@ -22,6 +21,7 @@
 #include "tests/shops/naples/NaplesPizzaShop.h"
 #include "tests/support/ClassNames.h"
 #include "tests/support/Kinds.h"
+#include "tests/support/NearMisses.h"
 #include "tests/support/PizzaLines.h"
 #include "tests/support/StdoutRecorder.h"
 
@@ -220,34 +220,13 @@ void PrintTo(const Word& word, std::ostream* out) {
     *out << word.label;
 }
 
-std::string capitalInitial(std::string_view kind) {
-    std::string word(kind);
-    word.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(word.front())));
-    return word;
-}
-
-std::string allCapitals(std::string_view kind) {
-    std::string word(kind);
-    for (char& c : word) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return word;
-}
-
 // The near misses of one kind: each is the kind with one slip that a comparison could let by.
-std::vector<Word> nearMissesOf(const Kind& kind) {
-    const std::string word(kind.printed);
-    const std::string label = std::string(kind.inClassNames) + "_";
-    return {
-        {label + "CapitalInitial", capitalInitial(word)},
-        {label + "AllCapitals", allCapitals(word)},
-        {label + "LeadingSpace", " " + word},
-        {label + "TrailingSpace", word + " "},
-        {label + "TrailingNewline", word + "\n"},
-        {label + "EmbeddedNul", word + std::string(1, '\0')},
-        {label + "Plural", word + "s"},
-        {label + "Prefix", word.substr(0, word.size() - 1)},
-    };
+std::vector<Word> nearMissesOfKind(const Kind& kind) {
+    std::vector<Word> words;
+    for (NearMiss& miss : nearMissesOf(kind.printed)) {
+        words.push_back({std::string(kind.inClassNames) + "_" + miss.label, std::move(miss.text)});
+    }
+    return words;
 }
 
 bool isAKind(std::string_view word) {
@@ -259,7 +238,7 @@ bool isAKind(std::string_view word) {
 std::vector<Word> wordsThatAreNotAKind() {
     std::vector<Word> words{{"Empty", ""}, {"OtherWord", "anchovy"}};
     for (const Kind& kind : kKindNames) {
-        for (Word& word : nearMissesOf(kind)) {
+        for (Word& word : nearMissesOfKind(kind)) {
             if (!isAKind(word.text)) {
                 words.push_back(std::move(word));
             }

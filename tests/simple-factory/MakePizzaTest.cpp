@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "products/Pizza.h"
 #include "simple-factory/MakePizza.h"
 #include "tests/support/ClassNames.h"
 #include "tests/support/Kinds.h"
+#include "tests/support/NearMisses.h"
 
 // makePizza knows each region by the name that its pizzas print, and each kind by its word: it
 // makes the pizza of that region and kind, and nothing for any other words.
@@ -58,36 +61,45 @@ INSTANTIATE_TEST_SUITE_P(MakePizza, EveryRegionAndKind,
                                     std::string(std::get<1>(test.param).inClassNames);
                          });
 
-// Words with one slip that a looser comparison would let by, each beside a right word.
+// Words with one slip that a looser comparison would let by, for the region or the kind of every
+// pizza that makePizza makes; and words near none.
 struct Order {
-    const char* label;
-    std::string_view region;
-    std::string_view kind;
+    std::string label;
+    std::string region;
+    std::string kind;
 };
 
 void PrintTo(const Order& order, std::ostream* out) {
     *out << order.label;
 }
 
-constexpr std::array kNeitherRegionNorKind{
-    Order{"RegionInSmallLetters", "new york", "cheese"},
-    Order{"RegionInCapitals", "NEW YORK", "cheese"},
-    Order{"RegionWithLeadingSpace", " New York", "cheese"},
-    Order{"RegionWithTrailingSpace", "New York ", "cheese"},
-    Order{"RegionPrefix", "New", "cheese"},
-    Order{"RegionAsClassesBeginNotAsPrinted", "NY", "cheese"},
-    Order{"RegionEmpty", "", "cheese"},
-    Order{"RegionUnknown", "Naples", "cheese"},
-    Order{"KindWithCapitalInitial", "Chicago", "Clam"},
-    Order{"KindInCapitals", "Chicago", "CLAM"},
-    Order{"KindWithLeadingSpace", "Chicago", " clam"},
-    Order{"KindWithTrailingSpace", "Chicago", "clam "},
-    Order{"KindPrefix", "Chicago", "cla"},
-    Order{"KindWithMore", "Chicago", "clams"},
-    Order{"KindEmpty", "Chicago", ""},
-    Order{"KindUnknown", "Chicago", "anchovy"},
-    Order{"RegionAndKindSwapped", "veggie", "California"},
-};
+std::vector<Order> ordersOfNeitherRegionNorKind() {
+    std::vector<Order> orders{
+        {"RegionAsClassesBeginNotAsPrinted", "NY", "cheese"},
+        {"RegionEmpty", "", "cheese"},
+        {"RegionUnknown", "Naples", "cheese"},
+        {"KindEmpty", "Chicago", ""},
+        {"KindUnknown", "Chicago", "anchovy"},
+        {"RegionAndKindSwapped", "veggie", "California"},
+    };
+    for (const Region& region : kRegions) {
+        for (const Kind& kind : kKindNames) {
+            const std::string pizza =
+                std::string(region.classPrefix) + "_" + std::string(kind.inClassNames) + "_";
+            for (NearMiss& miss : nearMissesOf(region.printed)) {
+                orders.push_back({pizza + "Region" + miss.label,
+                                  std::move(miss.text),
+                                  std::string(kind.printed)});
+            }
+            for (NearMiss& miss : nearMissesOf(kind.printed)) {
+                orders.push_back({pizza + "Kind" + miss.label,
+                                  std::string(region.printed),
+                                  std::move(miss.text)});
+            }
+        }
+    }
+    return orders;
+}
 
 class NeitherRegionNorKind : public ::testing::TestWithParam<Order> {};
 
@@ -98,7 +110,7 @@ TEST_P(NeitherRegionNorKind, MakesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MakePizza, NeitherRegionNorKind,
-                         ::testing::ValuesIn(kNeitherRegionNorKind),
-                         [](const auto& test) { return std::string(test.param.label); });
+                         ::testing::ValuesIn(ordersOfNeitherRegionNorKind()),
+                         [](const auto& test) { return test.param.label; });
 
 }  // namespace
