@@ -4,9 +4,9 @@
 #   cmake -B build/windows --toolchain cmake/MinGW-w64.cmake        (or: cmake --preset windows)
 #
 # The executables are linked statically, C++ runtime and threads library included, so they run
-# on a Windows machine that has no MinGW DLLs, and without their debug information: it is DWARF,
-# which only gdb reads (neither Wine nor Windows' debuggers), and GNU ld takes seconds to write it
-# into each test program.
+# on a Windows machine that has no MinGW DLLs, and without debug information, which is not even
+# compiled: it is DWARF, which only gdb reads (neither Wine nor Windows' debuggers), the compiler
+# spends an eighth of its time on it, and GNU ld seconds to write it into each test program.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -24,6 +24,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+set(CMAKE_CXX_FLAGS_DEBUG "" CACHE STRING "Flags of the Debug builds: no debug information")
+set(CMAKE_C_FLAGS_DEBUG "" CACHE STRING "Flags of the Debug builds: no debug information")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--strip-debug")
 
 # Wine runs every test program and the demo. Its prefix lives in the build tree, never in the
