@@ -9,7 +9,8 @@ scratch=$(mktemp -d -t pizza-ci-gate.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 trap 'exit 143' TERM # ended by the run: the EXIT trap still cleans up
 transcript=$PWD/tests/demo/transcript.txt
-# The folder that the end-to-end tests of several gates share, checked by .ci/run at the end.
+# The temporary folder (TMPDIR) that the tests of several gates run with: .ci/run checks at the end
+# that they left nothing in it.
 shared_tmp=${PIZZA_CI_TMP:-$scratch}
 
 fail() {
