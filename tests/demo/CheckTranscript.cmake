@@ -85,13 +85,8 @@ function(first_difference printed expected result)
     math(EXPR number "${at} + 1")
     quoted("${expected_line}" expected_line)
     quoted("${printed_line}" printed_line)
-    set(difference "line ${number}:\n  expected ${expected_line}\n  came     ${printed_line}")
-    # The story's own spellings look like slips, and a reader may mend them.
-    if(expected_line MATCHES "Cuting|demonstation|Its pizza")
-        string(APPEND difference "\n(Cuting, demonstation and Its are the program's own "
-                                 "spelling, and the transcript keeps them)")
-    endif()
-    set(${result} "${difference}" PARENT_SCOPE)
+    set(${result} "line ${number}:\n  expected ${expected_line}\n  came     ${printed_line}"
+        PARENT_SCOPE)
 endfunction()
 
 if(INSTALL_FROM)

@@ -22,7 +22,7 @@ struct Kind {
 
 // The kinds that every shop makes, in the order of the story. This is the one list of kinds in the
 // tests: a new kind is one more line here. Every shop under contract is then held to make it, and
-// the story's shape and the pizza classes' names follow.
+// every pizza class is held to be named after one of them.
 inline constexpr std::array kKindNames{
     Kind{"cheese", "Cheese"},
     Kind{"clam", "Clam"},
