@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/WatchedStdout.h"
+#include "console/FinishStandardOutput.h"
 #include "products/Pizza.h"
 #include "shops/CaliforniaPizzaShop.h"
 #include "shops/ChicagoPizzaShop.h"
@@ -56,7 +56,6 @@ void waitForEnter() {
 }  // namespace
 
 int main() {
-    const WatchedStdout watchedStdout;  // notes the first write to standard output that fails
     Kept kept;
 
     visit<NYPizzaShop>("Tobrin", "New York", kept);
@@ -65,5 +64,5 @@ int main() {
     std::cout << "\n\nIts pizza party time....... \n";
 
     waitForEnter();
-    return watchedStdout.exitStatus("pizza-demo");
+    return finishStandardOutput("pizza-demo");
 }

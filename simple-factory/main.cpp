@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/WatchedStdout.h"
+#include "console/FinishStandardOutput.h"
 #include "products/Pizza.h"
 #include "simple-factory/MakePizza.h"
 
@@ -68,12 +68,11 @@ void waitForEnter() {
 }  // namespace
 
 int main() {
-    const WatchedStdout watchedStdout;  // notes the first write to standard output that fails
     Pizzas pizzas;
     for (const Visit& visit : kVisits) {
         visitShop(visit, pizzas);
     }
     std::cout << "\n\nIts pizza party time....... \n";
     waitForEnter();
-    return watchedStdout.exitStatus("pizza-simple-factory");
+    return finishStandardOutput("pizza-simple-factory");
 }

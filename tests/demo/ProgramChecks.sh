@@ -21,8 +21,9 @@
 #   limit-before-closing-texts, limit-before-last-byte
 #                                 output that fails: /dev/full, closed, or a file that takes the
 #                                 first bytes alone (with prlimit): the program still waits for
-#                                 Enter, saying nothing; then one line on standard error gives the
-#                                 reason of the first write that failed, and the status is 1
+#                                 Enter, saying nothing; then it writes one line on standard error,
+#                                 with the reason only where its last flush gave one (that reason
+#                                 must be the failure's), and the status is 1
 
 set -u
 LC_ALL=C
@@ -111,10 +112,11 @@ reported_nothing() {
     [ ! -s "$work/errors" ] || problem "wrote to standard error: $(cat "$work/errors")"
 }
 reported() {
-    expected="$name: the transcript could not be written to standard output: $1"
-    if [ "$(cat "$work/errors")" != "$expected" ] || [ "$(wc -l <"$work/errors")" -ne 1 ]; then
-        problem "standard error held \"$(cat "$work/errors")\", not the line \"$expected\""
-    fi
+    expected="$name: the transcript could not be written to standard output"
+    case $(cat "$work/errors") in
+        "$expected" | "$expected: $1") [ "$(wc -l <"$work/errors")" -eq 1 ] && return ;;
+    esac
+    problem "standard error held \"$(cat "$work/errors")\", not the line \"$expected\" (or with \": $1\")"
 }
 printed_the_first_bytes() {
     head -c "$1" "$work/printed" | cmp -s - "$work/output" ||
