@@ -77,7 +77,8 @@ static_assert(std::is_same_v<decltype(&PizzaShop::orderPizza), OrderPizzaOfTheBa
 template <typename Shop>
 constexpr void checkShopPromises() {
     static_assert(class_traits::kDerivesPubliclyAndNotVirtuallyFrom<PizzaShop, Shop>,
-                  "a shop derives publicly from PizzaShop: a client uses it as a PizzaShop");
+                  "a shop derives publicly and not virtually from PizzaShop: a client uses it "
+                  "as a PizzaShop, and a PizzaShop* to it converts back with static_cast");
     static_assert(std::is_final_v<Shop>,
                   "a shop is final: it is the shop of one region, and no class changes what it "
                   "makes");
