@@ -8,7 +8,9 @@
 #include "tests/support/PizzaSteps.h"
 
 // The promises of Pizza and of every pizza class that the compiler can check. Each one is a
-// static_assert that states it; a class that breaks one does not compile.
+// static_assert that states it. A class that breaks one still compiles, and so does the program,
+// which asks nothing of it; the tests' build is what stops, at products_tests, whose table of
+// pizza classes names the class.
 
 static_assert(std::is_abstract_v<Pizza>,
               "Pizza is abstract: only a pizza of some region and kind knows its steps");

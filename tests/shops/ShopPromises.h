@@ -11,7 +11,8 @@
 #include "tests/support/ClassTraits.h"
 
 // The promises of PizzaShop and of every shop under contract that the compiler can check. Each
-// one is a static_assert that states it; a shop that breaks one does not compile, and the
+// one is a static_assert that states it. A shop that breaks one still compiles, and so does the
+// program, which asks nothing of it; the tests' build is what stops, at shops_tests, and the
 // compiler names the shop in the instantiation that it reports.
 namespace shop_promises {
 
