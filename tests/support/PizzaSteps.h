@@ -2,7 +2,6 @@
 #define TESTS_SUPPORT_PIZZA_STEPS_H
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -11,11 +10,11 @@
 
 // The steps of Pizza, each with its verb, in the order that an order runs them: the one list of
 // them in the tests and the benchmark, which take from it what they call, check and print. A step
-// added to Pizza is one more class here and one more name in kPizzaSteps; until it is, the
+// added to Pizza is one more class here and one more name in PizzaSteps, below; until it is, the
 // static_assert at the end stops every build that includes this.
 namespace pizza_steps {
 
-// A step is a class of three parts, each of which names it:
+// A step is a class of three parts:
 //   kVerb        the verb of its line;
 //   on(pizza)    the step called by its name: on a concrete pizza, its own class's step, called
 //                without dispatch as the class is final; on a Pizza, the virtual step. Where the
