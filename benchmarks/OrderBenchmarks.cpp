@@ -1,8 +1,10 @@
 // What one order of a Chicago clam pizza costs, made in three ways: through a shop's ordering
 // procedure (the factory method), directly as the concrete class, and by the simple factory.
-// Each then runs the pizza's four steps, whose lines go to a stream that discards them. For
-// reference, the cost of writing one step line: to that stream, and to the null device, which
-// takes a real write to the system on every flush.
+// Each then runs the pizza's steps, whose lines go to a stream that discards them; the pizza made
+// directly runs them twice over, once on its own class and once through Pizza, which separates
+// the cost of the virtual steps from that of choosing the class. For reference, the cost of
+// writing one step line: to that stream, and to the null device, which takes a real write to the
+// system on every flush.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include "shops/ChicagoPizzaShop.h"
 #include "shops/PizzaShop.h"
 #include "simple-factory/MakePizza.h"
+#include "tests/support/PizzaSteps.h"
 
 namespace {
 
@@ -24,16 +27,6 @@ constexpr const char* kNullDevice = "NUL";
 #else
 constexpr const char* kNullDevice = "/dev/null";
 #endif
-
-// What orderPizza does after createPizza, here on the pizza's own type: on a ChicagoClamPizza,
-// a final class, the steps are called directly; on a Pizza, through its virtual functions.
-template <typename AnyPizza>
-void runTheFourSteps(AnyPizza& pizza) {
-    pizza.prepare();
-    pizza.bake();
-    pizza.cut();
-    pizza.box();
-}
 
 // The factory method: a heap allocation, the virtual createPizza and four virtual steps.
 void orderThroughPizzaShop(benchmark::State& state) {
@@ -45,22 +38,37 @@ void orderThroughPizzaShop(benchmark::State& state) {
     }
 }
 
-// No choice at all: the class is named here, and its steps are called without dispatch.
+// No choice at all: the class is named here. What orderPizza does after createPizza, every step
+// of the tests' list, is done here on the pizza's own class, ChicagoClamPizza, which is final: its
+// steps are called without dispatch.
 void makeConcretePizzaDirectly(benchmark::State& state) {
     const DiscardedStdout discarded;
     for ([[maybe_unused]] auto _ : state) {
         const auto pizza = std::make_unique<ChicagoClamPizza>();
-        runTheFourSteps(*pizza);
+        PizzaSteps::runOn(*pizza);
         benchmark::DoNotOptimize(pizza.get());
     }
 }
 
-// The simple factory: string tests to pick the class, then four virtual steps.
+// The same pizza, its steps called through Pizza, as orderPizza calls them: the pointer is
+// hidden from the optimizer first, so that it cannot know the pizza's class and call its steps
+// without dispatch.
+void makeConcretePizzaStepsThroughPizza(benchmark::State& state) {
+    const DiscardedStdout discarded;
+    for ([[maybe_unused]] auto _ : state) {
+        const std::unique_ptr<Pizza> pizza = std::make_unique<ChicagoClamPizza>();
+        Pizza* unknown = pizza.get();
+        benchmark::DoNotOptimize(unknown);
+        PizzaSteps::runOn(*unknown);
+    }
+}
+
+// The simple factory: string tests to pick the class, then the virtual steps.
 void makePizzaBySimpleFactory(benchmark::State& state) {
     const DiscardedStdout discarded;
     for ([[maybe_unused]] auto _ : state) {
         const std::unique_ptr<Pizza> pizza = makePizza("Chicago", "clam");
-        runTheFourSteps(*pizza);
+        PizzaSteps::runOn(*pizza);
         benchmark::DoNotOptimize(pizza.get());
     }
 }
@@ -97,6 +105,8 @@ int main(int argc, char** argv) {
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     benchmark::RegisterBenchmark("orderThroughPizzaShop", orderThroughPizzaShop);
     benchmark::RegisterBenchmark("makeConcretePizzaDirectly", makeConcretePizzaDirectly);
+    benchmark::RegisterBenchmark("makeConcretePizzaStepsThroughPizza",
+                                 makeConcretePizzaStepsThroughPizza);
     benchmark::RegisterBenchmark("makePizzaBySimpleFactory", makePizzaBySimpleFactory);
     benchmark::RegisterBenchmark("stepLineToDiscardingStream", stepLineToDiscardingStream);
     benchmark::RegisterBenchmark("stepLineToNullDevice", stepLineToNullDevice);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -27,6 +26,7 @@
 #include "tests/support/ClassNames.h"
 #include "tests/support/Kinds.h"
 #include "tests/support/PizzaLines.h"
+#include "tests/support/PizzaSteps.h"
 #include "tests/support/StdoutRecorder.h"
 
 namespace {
@@ -35,11 +35,6 @@ template <typename ConcretePizza>
 std::unique_ptr<Pizza> make() {
     return std::make_unique<ConcretePizza>();
 }
-
-using Step = void (Pizza::*)();
-
-// The steps in the order that an order runs them, beside their verbs in kStepVerbs.
-constexpr std::array<Step, 4> kSteps{&Pizza::prepare, &Pizza::bake, &Pizza::cut, &Pizza::box};
 
 struct PizzaClass {
     const std::type_info* type;
@@ -127,11 +122,11 @@ TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
     ASSERT_NE(kind(), nullptr) << "no line to expect: the kind of " << nameOf(pizzaClass)
                                << " is not in kKindNames (see IsOfAKindThatEveryShopMakes)";
     const std::unique_ptr<Pizza> pizza = pizzaClass.make();
-    for (std::size_t i = 0; i < kSteps.size(); ++i) {
-        SCOPED_TRACE(kStepVerbs.at(i));
+    for (const pizza_steps::Step& step : kPizzaSteps) {
+        SCOPED_TRACE(step.verb);
         const StdoutRecorder out;
-        (pizza.get()->*kSteps.at(i))();
-        EXPECT_EQ(out.written(), stepLine(kStepVerbs.at(i), pizzaClass.region, kind()->printed))
+        step.on(*pizza);
+        EXPECT_EQ(out.written(), stepLine(step.verb, pizzaClass.region, kind()->printed))
             << (out.written().find("Cutting") != std::string::npos
                     ? "Cuting, with one t, is the program's own spelling"
                     : "");
@@ -141,11 +136,11 @@ TEST_P(EveryPizzaClass, EachStepWritesTheLineOfItsRegionKindAndVerb) {
 // The step's own flush also delivers whatever other code wrote before it without flushing.
 TEST_P(EveryPizzaClass, EachStepFlushesItsLineAndWhatWasWrittenBefore) {
     const std::unique_ptr<Pizza> pizza = GetParam().make();
-    for (std::size_t i = 0; i < kSteps.size(); ++i) {
-        SCOPED_TRACE(kStepVerbs.at(i));
+    for (const pizza_steps::Step& step : kPizzaSteps) {
+        SCOPED_TRACE(step.verb);
         const StdoutRecorder out;
         std::cout << "   I'd like a pizza\n";
-        (pizza.get()->*kSteps.at(i))();
+        step.on(*pizza);
         EXPECT_EQ(out.flushCount(), 1U) << "each step ends its line with std::endl, which flushes "
                                         << "it once, in " << sourceOf(GetParam());
         EXPECT_EQ(out.flushed(), out.written());
@@ -182,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(PizzaFamily, EveryPizzaClassOfTheLibrary,
 TEST(StepLines, AreTheExactTextsOfTheTranscript) {
     struct Literal {
         std::unique_ptr<Pizza> (*make)();
-        Step step;
+        void (Pizza::*step)();
         std::string_view line;
     };
     const std::array<Literal, 5> literals{{

@@ -43,7 +43,7 @@ private:
 
 // orderPizza cannot name a pizza class, so the pizza whose steps print is the one that
 // createPizza made; the procedure itself prints nothing.
-TEST_F(OrderingProcedure, CreatesThePizzaOfTheKindThenPreparesBakesCutsAndBoxesItOnce) {
+TEST_F(OrderingProcedure, CreatesThePizzaOfTheKindThenRunsEachOfItsStepsOnceInOrder) {
     const std::unique_ptr<Pizza> pizza = shop().orderPizza(std::string(kFirstKind));
 
     EXPECT_EQ(naples().kindsAsked(), Kinds{std::string(kFirstKind)});

@@ -28,7 +28,7 @@
 // The promises that every shop keeps, whatever its region:
 //   - each kind of kKindNames makes a pizza of the shop's own class for that kind, named as the
 //     shop is, then as the kind is in class names (SeattlePizzaShop makes a SeattleClamPizza for
-//     "clam"), and its order prints exactly that pizza's four step lines and nothing else;
+//     "clam"), and its order prints exactly that pizza's step lines and nothing else;
 //   - a word that is not a kind, however near one, makes nothing and prints nothing;
 //   - every order makes a new pizza, and a shop keeps nothing from one order to the next.
 // A shop is put under this contract by one entry in kShopsUnderContract, which names the shop's
@@ -169,7 +169,7 @@ protected:
     }
 };
 
-TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsFourStepsAndNothingElse) {
+TEST_P(EveryKind, MakesTheShopsOwnPizzaAndPrintsItsStepLinesAndNothingElse) {
     const std::unique_ptr<PizzaShop> shop = openShop();
     const StdoutRecorder out;
 

@@ -11,7 +11,8 @@
 #include "tests/support/ClassTraits.h"
 
 // The promises of PizzaShop and of every shop under contract that the compiler can check. Each
-// one is a static_assert that states it; a shop that breaks one does not compile, and the
+// one is a static_assert that states it. A shop that breaks one still compiles, and so does the
+// program, which asks nothing of it; the tests' build is what stops, at shops_tests, and the
 // compiler names the shop in the instantiation that it reports.
 namespace shop_promises {
 
@@ -45,10 +46,15 @@ static_assert(!kCreatePizzaCallableFromOutside<ClosedShop>, "a private one canno
 }  // namespace probes
 
 // PizzaShop, being abstract, is never copied itself; a class derived from it is copied only if
-// PizzaShop's copy is there to be used.
+// PizzaShop's copy is there to be used, and only if it is concrete: an abstract class is not
+// copied either, whatever PizzaShop allows.
 class AnyShop final : public PizzaShop {
     std::unique_ptr<Pizza> createPizza(std::string kind) override;
 };
+static_assert(!std::is_abstract_v<AnyShop>,
+              "shop_promises::AnyShop (tests/shops/ShopPromises.h) stands in for any shop and "
+              "must be concrete for the assertion of copies to mean anything: PizzaShop has a "
+              "pure virtual function that it does not override; override it there");
 
 static_assert(std::is_abstract_v<PizzaShop>,
               "PizzaShop is abstract: it leaves createPizza to the regions");
@@ -71,8 +77,9 @@ static_assert(std::is_same_v<decltype(&PizzaShop::orderPizza), OrderPizzaOfTheBa
 // Checked for every shop under contract, as its entry is made.
 template <typename Shop>
 constexpr void checkShopPromises() {
-    static_assert(class_traits::kDerivesPubliclyFrom<PizzaShop, Shop>,
-                  "a shop derives publicly from PizzaShop: a client uses it as a PizzaShop");
+    static_assert(class_traits::kDerivesPubliclyAndNotVirtuallyFrom<PizzaShop, Shop>,
+                  "a shop derives publicly and not virtually from PizzaShop: a client uses it "
+                  "as a PizzaShop, and a PizzaShop* to it converts back with static_cast");
     static_assert(std::is_final_v<Shop>,
                   "a shop is final: it is the shop of one region, and no class changes what it "
                   "makes");
