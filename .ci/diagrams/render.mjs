@@ -1,8 +1,11 @@
 // Renders the pictures of the documents into build/docs/ of the project:
 // - every mermaid block of README.md and docs/*.md, at its own size, to
 //   diagrams/<document>-<line>.svg and .png (<line> that of the block's opening fence);
-// - the slides, docs/slides.md, their diagrams as those pictures, to slides.pdf (the deck to
-//   project), slides.html and slides/slide.001.png and on, one image a slide.
+// - the slides, docs/slides.md, their diagrams as those pictures, to slides.html (the deck to
+//   project, with its presenter notes), slides.pdf and slides/slide.001.png and on, one image a
+//   slide;
+// - the print forms, docs/quiz.md and docs/exercises.md, to A4 PDFs beside them, quiz.pdf and
+//   exercises.pdf, with room to write where the document has a ruled line.
 // Every text is drawn in the DejaVu fonts of npm packages, so that the pictures, and the verdict,
 // are the same on every machine, whatever fonts it has. It fails, naming the document and the
 // line (and on the slides the slide), on a block that mermaid refuses, that is empty, left open
@@ -21,6 +24,7 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { marpCli } from "@marp-team/marp-cli";
+import MarkdownIt from "markdown-it";
 import puppeteer from "puppeteer";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -214,10 +218,15 @@ async function renderBlock(browser, block) {
     say(block.document, block.line, `${where(block)}: ${width} x ${height} px, ${files}`);
 }
 
+// A marker of the documents' checks, a comment on a line of its own: the file of an excerpt, a
+// block that is not one, a command that a gate runs. Marp takes every comment that is not one of
+// its directives for a presenter note; the notes hold only what the teacher says.
+const checkMarker = /^ *<!-- (excerpt:|not an excerpt: |command: ).*-->[ \t]*$/;
+
 // The deck as Marp takes it: each mermaid block replaced by its picture, inside the HTML (as an
-// <img> element: Markdown's image takes no SVG data).
+// <img> element: Markdown's image takes no SVG data), and without the checks' markers.
 function deckWithPictures(blocks) {
-    const lines = linesOf(slides);
+    let lines = linesOf(slides);
     for (const block of [...blocks].reverse()) {
         const picture = block.svg && fs.readFileSync(block.svg).toString("base64");
         const shown = picture
@@ -225,6 +234,7 @@ function deckWithPictures(blocks) {
             : `(the diagram of line ${block.line} does not render)`;
         lines.splice(block.line - 1, block.source.split("\n").length + 2, shown);
     }
+    lines = lines.filter((line) => !checkMarker.test(line));
     // The fonts, for every slide: Marp takes a <style> element of the deck as a part of its theme.
     lines.push("", "<style>", sans.faces, mono.faces);
     lines.push(`section { font-family: "${sans.family}"; }`);
@@ -365,6 +375,42 @@ async function renderSlides(browser, blocks, chromium) {
     }
 }
 
+// The print forms, each an A4 PDF beside the deck, in the same fonts. A ruled line of the
+// document (---) is room to write: four lines a centimetre apart, kept on the page of the question
+// that it follows.
+const forms = ["docs/quiz.md", "docs/exercises.md"];
+const room = `<div class="room">${'<div class="line"></div>'.repeat(4)}</div>`;
+const formStyle = `
+    @page { size: A4; margin: 15mm 20mm; }
+    body { font: 11pt/1.4 "${sans.family}"; margin: 0; }
+    code, pre { font-family: "${mono.family}"; font-size: 9.5pt; }
+    pre { white-space: pre-wrap; background: #f2f2f2; padding: 2mm 3mm; break-inside: avoid; }
+    a { color: inherit; text-decoration: none; }
+    h1 { font-size: 18pt; margin: 0 0 4mm; }
+    h2 { font-size: 14pt; margin: 7mm 0 2mm; break-after: avoid; }
+    ol { margin: 2mm 0; }
+    .room { margin-bottom: 3mm; break-before: avoid; break-inside: avoid; }
+    .line { height: 10mm; border-bottom: 0.3mm solid #777; }`;
+
+// Prints a form to its PDF, once its fonts are loaded, and says what it wrote.
+async function renderForm(browser, form) {
+    const markdown = fs.readFileSync(path.join(root, form), "utf8");
+    const pdf = path.join(out, `${path.basename(form, ".md")}.pdf`);
+    const page = await browser.newPage();
+    try {
+        const body = new MarkdownIt({ html: true }).render(markdown).replaceAll("<hr>", room);
+        const faces = `${sans.faces}\n${mono.faces}`;
+        await page.setContent(`<meta charset="utf-8"><style>${faces}${formStyle}</style>${body}`);
+        await page.evaluate(() => Promise.all([...document.fonts].map((face) => face.load())));
+        await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+    } finally {
+        await page.close();
+    }
+    const pages = pdfPages(pdf)?.length;
+    const count = pages ? `${pages} A4 ${pages === 1 ? "page" : "pages"}` : "A4";
+    say(form, Infinity, `${form}: ${count}, ${path.relative(root, pdf)}`);
+}
+
 function chromiumPath() {
     if (process.env.CHROME_PATH) return process.env.CHROME_PATH;
     try {
@@ -407,6 +453,7 @@ try {
     if (fs.existsSync(path.join(root, slides))) {
         await renderSlides(browser, blocks.filter((block) => block.document === slides), chromium);
     }
+    await Promise.all(forms.map((form) => renderForm(browser, form)));
 } finally {
     await browser.close();
     fs.rmSync(scratch, { recursive: true, force: true });
@@ -426,5 +473,5 @@ if (faults.length) {
 }
 console.log(
     `render: ${blocks.length} diagrams, each within ${projector.width} x ${projector.height} px, ` +
-        `and the slides, in ${path.relative(root, out)}/`,
+        `the slides and the print forms, in ${path.relative(root, out)}/`,
 );
