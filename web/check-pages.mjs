@@ -104,7 +104,7 @@ function callFaults(lines, withThePattern) {
     const faults = [];
     let first = true; // the first step line of an order
     lines.forEach(({ text, calls }, index) => {
-        const step = /^\t(\w+) the (.+) (\w+) pizza\.\n$/.exec(text);
+        const step = /^\t(\w+) the (.+?) (\w+) pizza\./.exec(text); // its text checked above
         if (!step) {
             first = true;
             return;

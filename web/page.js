@@ -188,13 +188,18 @@ function show(shown) {
     if (!stepMode) showCurrent();
 }
 
-// The current line: the one chosen, else in step mode the last one shown, else the last one.
-function currentLine() {
-    var shownLines = lines.filter(function (each) {
+// The lines that the page shows: those that hold a character.
+function shownLines() {
+    return lines.filter(function (each) {
         return each.row;
     });
-    if (stepMode) return shownLines[revealed - 1] || null;
-    return selected || shownLines[shownLines.length - 1] || null;
+}
+
+// The current line: the one chosen, else in step mode the last one shown, else the last one.
+function currentLine() {
+    var all = shownLines();
+    if (stepMode) return all[revealed - 1] || null;
+    return selected || all[all.length - 1] || null;
 }
 
 // The calls of the current line, one under the other, each under its caller, with its role.
@@ -230,12 +235,6 @@ function showCurrent() {
 // the client wrote (not empty) starts an order; the lines that others wrote for it follow.
 var stepMode = false;
 var revealed = 0; // how many lines step mode shows
-
-function shownLines() {
-    return lines.filter(function (each) {
-        return each.row;
-    });
-}
 
 function startsAnOrder(each) {
     return each.text.trim() !== "" && (!each.writer || each.writer.role === "client");
