@@ -38,6 +38,9 @@ file(GLOB_RECURSE PIZZA_SOURCES CONFIGURE_DEPENDS
     "${project_folder}/simple-factory/*.h" "${project_folder}/simple-factory/*.cpp"
     "${project_folder}/benchmarks/*.h" "${project_folder}/benchmarks/*.cpp"
     "${project_folder}/tests/*.h" "${project_folder}/tests/*.cpp")
+# web/ alone, not its folders: npm installs its tools there.
+file(GLOB PIZZA_WEB_SOURCES CONFIGURE_DEPENDS "${project_folder}/web/*.cpp")
+list(APPEND PIZZA_SOURCES ${PIZZA_WEB_SOURCES})
 
 if(clang_format)
     add_custom_target(format

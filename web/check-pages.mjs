@@ -1,0 +1,291 @@
+// CI's checks of the two pages that the web preset builds (npm --prefix web run check), each
+// opened from disk in Debian's chromium, headless. For each page:
+//   - the text that it shows is tests/demo/transcript.txt, byte for byte;
+//   - the program still waits a second after the prompt; Enter ends it with exit status 0, and
+//     nothing more is written;
+//   - each step line's calls hold its own pizza's step, named from the line (NYCheesePizza::bake
+//     for "Baking the New York cheese pizza."), called from PizzaShop::orderPizza in the demo; the
+//     first step line of each order also holds its region's shop's createPizza, called from
+//     PizzaShop::orderPizza, in the demo, and makePizza in the other program;
+//   - step mode (#step): ↓ and → reveal an order and a line; at 1024 x 768 the order with the
+//     longest lines and its calls show whole, in type of 18 pt (24 px) or more;
+//   - when standard output fails (the page's sink of it made to throw), the page shows exit
+//     status 1 and the program's line on standard error;
+//   - without WebAssembly, the page says so.
+// Every fault is told, then the command fails. CHROME_PATH names the browser, else chromium on
+// the PATH.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const root = path.resolve(import.meta.dirname, "..");
+const transcript = fs.readFileSync(path.join(root, "tests/demo/transcript.txt"), "utf8");
+const pages = [
+    { file: "build/web/index.html", program: "pizza-demo", withThePattern: true },
+    { file: "build/web/without-the-pattern.html", program: "pizza-simple-factory" },
+];
+// The story's regions as the lines print them, and their prefixes in class names; the steps.
+const prefixes = { "New York": "NY", Chicago: "Chicago", California: "California" };
+const steps = { Preparing: "prepare", Baking: "bake", Cuting: "cut", Boxing: "box" };
+
+export function chromiumPath() {
+    if (process.env.CHROME_PATH) return process.env.CHROME_PATH;
+    try {
+        return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+    } catch {
+        console.error("error: no chromium on the PATH (apt-get install chromium), nor CHROME_PATH");
+        process.exit(1);
+    }
+}
+
+// Chromium as the checks and the benchmark start it: headless, with a profile of its own that
+// nothing has touched, and no connection of its own to make (on a closed network it would wait
+// for them). As root, it runs only without its sandbox.
+export async function launch(profile) {
+    return puppeteer.launch({
+        executablePath: chromiumPath(),
+        headless: true,
+        userDataDir: profile,
+        args: [
+            "--headless",
+            "--disable-gpu",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+        ],
+    });
+}
+
+export const pageUrl = (file, hash = "") => pathToFileURL(path.join(root, file)).href + hash;
+
+// What the page shows of the program, read in the page.
+const shown = () => ({
+    text: [...document.querySelectorAll("#transcript .text")].map((e) => e.textContent).join(""),
+    state: document.body.dataset.state,
+    status: document.getElementById("status").textContent,
+    stderr: document.getElementById("stderr").textContent,
+    problem: document.getElementById("problem").textContent,
+});
+
+// The calls that the page shows for each line, one line chosen after the other. Runs in the page.
+function callsOfEveryLine() {
+    return [...document.querySelectorAll("#transcript .row")].map((row) => {
+        row.click();
+        const calls = [...document.querySelectorAll("#current-calls li")].map((item) => ({
+            name: item.dataset.name,
+            depth: Number(item.dataset.depth),
+            running: item.classList.contains("running"),
+        }));
+        return { text: row.firstChild.textContent, calls };
+    });
+}
+
+const waitForState = (page, state, timeout) =>
+    page.waitForFunction((wanted) => document.body.dataset.state === wanted, { timeout }, state);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The first line where two texts differ, as a fault.
+function firstDifference(shownText) {
+    const want = transcript.split(/(?<=\n)/);
+    const got = shownText.split(/(?<=\n)/);
+    const at = want.findIndex((line, index) => line !== got[index]);
+    const index = at < 0 ? want.length : at;
+    return `the text differs from tests/demo/transcript.txt at line ${index + 1}: ` +
+        `${JSON.stringify(got[index] ?? "(nothing)")} where ${JSON.stringify(want[index] ?? "(nothing)")} is expected`;
+}
+
+// The faults of the calls of every step line.
+function callFaults(lines, withThePattern) {
+    const faults = [];
+    let first = true; // the first step line of an order
+    lines.forEach(({ text, calls }, index) => {
+        const step = /^\t(\w+) the (.+?) (\w+) pizza\./.exec(text); // its text checked above
+        if (!step) {
+            first = true;
+            return;
+        }
+        const [, verb, region, kind] = step;
+        const prefix = prefixes[region] ?? region;
+        const pizza = `${prefix}${kind[0].toUpperCase()}${kind.slice(1)}Pizza::${steps[verb] ?? verb}`;
+        const callerOf = (at) => calls.slice(0, at).reverse().find((c) => c.depth < calls[at].depth);
+        const called = (name, from) =>
+            calls.some((call, at) => !call.running && call.name === name &&
+                (!from || callerOf(at)?.name === from));
+        const from = withThePattern ? "PizzaShop::orderPizza" : null;
+        const wanted = [pizza];
+        if (first) wanted.push(withThePattern ? `${prefix}PizzaShop::createPizza` : "makePizza");
+        for (const name of wanted) {
+            if (!called(name, from)) {
+                const shownCalls = calls.map((c) => c.name).join(" → ") || "none";
+                faults.push(`line ${index + 1}, ${JSON.stringify(text)}: its calls hold no ` +
+                    `${name}${from ? ` called from ${from}` : ""}; they are ${shownCalls}`);
+            }
+        }
+        first = false;
+    });
+    return faults;
+}
+
+// The whole run of one page: the transcript, the wait, Enter, the calls.
+async function checkRun(browser, { file, withThePattern }) {
+    const faults = [];
+    const page = await browser.newPage();
+    try {
+        await page.goto(pageUrl(file));
+        await waitForState(page, "waiting", 10000).catch(() => {});
+        const before = await page.evaluate(shown);
+        if (before.state !== "waiting") {
+            return [`the program does not wait for Enter: the page says "${before.status}" ${before.problem}`];
+        }
+        if (before.text !== transcript) faults.push(firstDifference(before.text));
+        await sleep(1000);
+        const waited = await page.evaluate(shown);
+        if (waited.state !== "waiting") faults.push(`a second after the prompt, "${waited.status}"`);
+        await page.keyboard.press("Enter");
+        await waitForState(page, "ended", 5000).catch(() => {});
+        const after = await page.evaluate(shown);
+        if (after.status !== "exit status 0") faults.push(`after Enter, "${after.status}"`);
+        if (after.text !== before.text) faults.push("after Enter, the program wrote more");
+        if (after.stderr) faults.push(`standard error holds ${JSON.stringify(after.stderr)}`);
+        faults.push(...callFaults(await page.evaluate(callsOfEveryLine), withThePattern));
+    } finally {
+        await page.close();
+    }
+    return faults;
+}
+
+// Step mode at 1024 x 768: the keys, and the order with the longest lines whole and large.
+async function checkStepMode(browser, { file }) {
+    const faults = [];
+    const page = await browser.newPage();
+    try {
+        await page.setViewport({ width: 1024, height: 768 });
+        await page.goto(pageUrl(file, "#step"));
+        await waitForState(page, "waiting", 10000).catch(() => {});
+        const order = () =>
+            page.$$eval("#transcript .row.in-order .text", (texts) => texts.map((t) => t.textContent));
+        const want = transcript.split(/(?<=\n)/);
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("ArrowDown");
+        const firstOrder = await order();
+        if (firstOrder.join("") !== want.slice(1, 6).join("")) {
+            faults.push(`step mode: ↓ twice shows ${JSON.stringify(firstOrder)}, not the first order`);
+        }
+        await page.keyboard.press("ArrowRight");
+        const nextLine = await order();
+        if (nextLine.join("") !== want[6]) {
+            faults.push(`step mode: → then shows ${JSON.stringify(nextLine)}, not ${JSON.stringify(want[6])}`);
+        }
+        // On to the order of the longest lines, and all of its steps.
+        for (let presses = 0; presses < want.length; presses++) {
+            if ((await order()).join("").includes("Boxing the California pepperoni")) break;
+            await page.keyboard.press("ArrowDown");
+        }
+        const small = await page.evaluate(() => {
+            const seen = [...document.querySelectorAll(
+                "#transcript .row.in-order .text, #current-calls li")];
+            if (seen.length < 6) return [`only ${seen.length} lines and calls show`];
+            return seen.flatMap((element) => {
+                const box = element.getBoundingClientRect();
+                const px = parseFloat(getComputedStyle(element).fontSize);
+                const out = box.left < 0 || box.top < 0 || box.right > innerWidth || box.bottom > innerHeight;
+                return [
+                    ...(px < 24 ? [`${JSON.stringify(element.textContent)} is in ${px} px type`] : []),
+                    ...(out ? [`${JSON.stringify(element.textContent)} is not whole in the window`] : []),
+                ];
+            });
+        });
+        faults.push(...small.map((fault) => `step mode at 1024 x 768: ${fault}`));
+    } finally {
+        await page.close();
+    }
+    return faults;
+}
+
+// A page whose standard output fails, or that has no WebAssembly: before the page's script runs,
+// the sink that it gives for standard output is swapped for one that throws, as a full disk
+// would, or WebAssembly is taken away.
+const failingStdout = () => {
+    window.Module = {
+        get stdout() {
+            return () => {
+                throw new Error("no room for the output");
+            };
+        },
+        set stdout(sink) {},
+    };
+};
+const noWebAssembly = () => {
+    delete window.WebAssembly;
+};
+
+async function checkFailures(browser, { file, program }) {
+    const faults = [];
+    const page = await browser.newPage();
+    try {
+        await page.evaluateOnNewDocument(failingStdout);
+        await page.goto(pageUrl(file));
+        await waitForState(page, "waiting", 10000).catch(() => {});
+        await page.keyboard.press("Enter");
+        await waitForState(page, "ended", 5000).catch(() => {});
+        const failed = await page.evaluate(shown);
+        const line = new RegExp(`^${program}: the transcript could not be written to standard output(: .+)?\n$`);
+        if (failed.status !== "exit status 1" || !line.test(failed.stderr)) {
+            faults.push(`when standard output fails, the page shows "${failed.status}" and ` +
+                `standard error ${JSON.stringify(failed.stderr)}, not exit status 1 and ` +
+                `"${program}: the transcript could not be written to standard output"`);
+        }
+    } finally {
+        await page.close();
+    }
+    const bare = await browser.newPage();
+    try {
+        await bare.evaluateOnNewDocument(noWebAssembly);
+        await bare.goto(pageUrl(file));
+        await waitForState(bare, "failed", 5000).catch(() => {});
+        const { problem } = await bare.evaluate(shown);
+        if (!/WebAssembly/.test(problem)) {
+            faults.push(`without WebAssembly, the page says ${JSON.stringify(problem)}`);
+        }
+    } finally {
+        await bare.close();
+    }
+    return faults;
+}
+
+// Run only when started as the command, not when the benchmark borrows launch().
+if (process.argv[1] === import.meta.filename) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pizza-pages-"));
+    const browser = await launch(profile);
+    let failed = 0;
+    try {
+        await Promise.all(pages.map(async (each) => {
+            if (!fs.existsSync(path.join(root, each.file))) {
+                console.error(`${each.file}: missing: cmake --preset web && cmake --build --preset web`);
+                failed++;
+                return;
+            }
+            const faults = (await Promise.all([
+                checkRun(browser, each),
+                checkStepMode(browser, each),
+                checkFailures(browser, each),
+            ])).flat();
+            for (const fault of faults) console.error(`${each.file}: ${fault}`);
+            if (faults.length) failed++;
+            else console.log(`${each.file}: the transcript, the wait, status 0, the calls of every step line, step mode, a failed write, no WebAssembly`);
+        }));
+    } finally {
+        await browser.close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    }
+    if (failed) {
+        console.error(`check-pages: ${failed} of ${pages.length} pages failed`);
+        process.exit(1);
+    }
+    console.log(`check-pages: ${pages.length} passed, 0 failed`);
+}
