@@ -7,8 +7,9 @@
 //     for "Baking the New York cheese pizza."), called from PizzaShop::orderPizza in the demo; the
 //     first step line of each order also holds its region's shop's createPizza, called from
 //     PizzaShop::orderPizza, in the demo, and makePizza in the other program;
-//   - step mode (#step): ↓ and → reveal an order and a line; at 1024 x 768 the order with the
-//     longest lines and its calls show whole, in type of 18 pt (24 px) or more;
+//   - step mode (#step): ↓ and → reveal an order and a line; at 1024 x 768 every order and the
+//     calls of all its lines show whole, in type of 18 pt (24 px) or more, in the demo from main to
+//     the pizza's last step;
 //   - when standard output fails (the page's sink of it made to throw), the page shows exit
 //     status 1 and the program's line on standard error;
 //   - without WebAssembly, the page says so.
@@ -159,8 +160,8 @@ async function checkRun(browser, { file, withThePattern }) {
     return faults;
 }
 
-// Step mode at 1024 x 768: the keys, and the order with the longest lines whole and large.
-async function checkStepMode(browser, { file }) {
+// Step mode at 1024 x 768: the keys, and every order whole and large, with its calls.
+async function checkStepMode(browser, { file, withThePattern }) {
     const faults = [];
     const page = await browser.newPage();
     try {
@@ -181,30 +182,44 @@ async function checkStepMode(browser, { file }) {
         if (nextLine.join("") !== want[6]) {
             faults.push(`step mode: → then shows ${JSON.stringify(nextLine)}, not ${JSON.stringify(want[6])}`);
         }
-        // On to the order of the longest lines, and all of its steps.
-        for (let presses = 0; presses < want.length; presses++) {
-            if ((await order()).join("").includes("Boxing the California pepperoni")) break;
-            await page.keyboard.press("ArrowDown");
+        // Every order whole, from the first, with the calls of all its lines.
+        for (let presses = 0; presses < want.length && (await order()).length; presses++) {
+            await page.keyboard.press("ArrowLeft");
         }
-        const small = await page.evaluate(() => {
-            const seen = [...document.querySelectorAll(
-                "#transcript .row.in-order .text, #current-calls li")];
-            if (seen.length < 6) return [`only ${seen.length} lines and calls show`];
-            return seen.flatMap((element) => {
-                const box = element.getBoundingClientRect();
-                const px = parseFloat(getComputedStyle(element).fontSize);
-                const out = box.left < 0 || box.top < 0 || box.right > innerWidth || box.bottom > innerHeight;
-                return [
-                    ...(px < 24 ? [`${JSON.stringify(element.textContent)} is in ${px} px type`] : []),
-                    ...(out ? [`${JSON.stringify(element.textContent)} is not whole in the window`] : []),
-                ];
-            });
-        });
-        faults.push(...small.map((fault) => `step mode at 1024 x 768: ${fault}`));
+        let largest = 0;
+        for (let presses = 0; presses < want.length; presses++) {
+            await page.keyboard.press("ArrowDown");
+            if ((await order()).join("").startsWith("Press enter")) break;
+            const [faultsHere, callsShown] = await page.evaluate(orderFaults);
+            faults.push(...faultsHere.map((fault) => `step mode at 1024 x 768: ${fault}`));
+            largest = Math.max(largest, callsShown);
+        }
+        if (withThePattern && largest < 7) {
+            faults.push(`step mode: no order shows its calls from main to the last step, only ${largest}`);
+        }
     } finally {
         await page.close();
     }
-    return faults;
+    return [...new Set(faults)];
+}
+
+// In the page: each line of the order shown, and each of its calls, in 18 pt (24 px) or more and
+// whole in the window; and how many calls show.
+function orderFaults() {
+    const seen = [...document.querySelectorAll("#transcript .row.in-order .text, #current-calls li")];
+    const calls = document.querySelectorAll("#current-calls li").length;
+    return [
+        seen.flatMap((element) => {
+            const box = element.getBoundingClientRect();
+            const px = parseFloat(getComputedStyle(element).fontSize);
+            const out = box.left < 0 || box.top < 0 || box.right > innerWidth || box.bottom > innerHeight;
+            return [
+                ...(px < 24 ? [`${JSON.stringify(element.textContent)} is in ${px} px type`] : []),
+                ...(out ? [`${JSON.stringify(element.textContent)} is not whole in the window`] : []),
+            ];
+        }),
+        calls,
+    ];
 }
 
 // A page whose standard output fails, or that has no WebAssembly: before the page's script runs,

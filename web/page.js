@@ -174,6 +174,7 @@ function show(shown) {
         transcript.appendChild(shown.row);
     }
     shown.row.firstChild.textContent = shown.text;
+    shown.row.classList.toggle("empty", isEmpty(shown));
     var calls = shown.ended ? shown.calls : callsOfLine();
     // Beside the line, the calls that made it; the client's calls that were already running
     // only where there is no other.
@@ -202,20 +203,41 @@ function currentLine() {
     return selected || all[all.length - 1] || null;
 }
 
-// The calls of the current line, one under the other, each under its caller, with its role.
+function callsOf(shown) {
+    return shown.ended ? shown.calls : callsOfLine();
+}
+
+// The calls of the lines of the current order, so far: each line's own, and the calls already
+// running for its first line only, as those of the later lines ran for the first too.
+function callsOfOrder() {
+    var all = shownLines();
+    return all.slice(orderStart(), revealed).flatMap(function (each, index) {
+        return callsOf(each).filter(function (call) {
+            return index === 0 || !call.running;
+        });
+    });
+}
+
+// The calls of the current line, one under the other, each under its caller, with its role; in
+// step mode, those of its whole order so far, the current line's marked.
 function showCurrent() {
     var current = currentLine();
     lines.forEach(function (each) {
         if (each.row) each.row.classList.toggle("current", each === current);
     });
+    document.getElementById("current-label").textContent = stepMode
+        ? "The calls for the current order, those of its last line in bold"
+        : "The calls for the current line";
     var list = document.getElementById("current-calls");
     list.textContent = "";
     if (!current) return;
-    var calls = current.ended ? current.calls : callsOfLine();
+    var ofLine = callsOf(current);
+    var calls = stepMode ? callsOfOrder() : ofLine;
     var base = calls.length ? calls[0].depth : 0;
     calls.forEach(function (call) {
         var item = document.createElement("li");
         item.className = call.running ? "running" : "";
+        if (stepMode && ofLine.indexOf(call) >= 0) item.classList.add("of-line");
         item.dataset.name = call.name;
         item.dataset.depth = call.depth;
         item.dataset.role = call.role;
@@ -240,19 +262,41 @@ function startsAnOrder(each) {
     return each.text.trim() !== "" && (!each.writer || each.writer.role === "client");
 }
 
+// Where the order of the last line shown starts.
+function orderStart() {
+    var all = shownLines();
+    var start = revealed - 1;
+    while (start > 0 && !startsAnOrder(all[start])) start--;
+    return Math.max(0, start);
+}
+
 function reveal(count) {
     var all = shownLines();
     revealed = Math.max(0, Math.min(all.length, count));
-    var start = revealed - 1;
-    while (start > 0 && !startsAnOrder(all[start])) start--;
+    var start = orderStart();
     all.forEach(function (each, index) {
         each.row.classList.toggle("in-order", index >= start && index < revealed);
     });
     showCurrent();
 }
 
+// Step mode leaves empty lines out of sight, so that a press always shows a line of text.
+function isEmpty(each) {
+    return each.text.trim() === "";
+}
+
 function nextLine() {
-    reveal(revealed + 1);
+    var all = shownLines();
+    var count = revealed + 1;
+    while (count < all.length && isEmpty(all[count - 1])) count++;
+    reveal(count);
+}
+
+function previousLine() {
+    var all = shownLines();
+    var count = revealed - 1;
+    while (count > 0 && isEmpty(all[count - 1])) count--;
+    reveal(count);
 }
 
 function nextOrder() {
@@ -345,7 +389,7 @@ document.addEventListener("keydown", function (event) {
     if (event.key === "Enter") pressEnter();
     else if (stepMode && (event.key === "ArrowRight" || event.key === " ")) nextLine();
     else if (stepMode && event.key === "ArrowDown") nextOrder();
-    else if (stepMode && event.key === "ArrowLeft") reveal(revealed - 1);
+    else if (stepMode && event.key === "ArrowLeft") previousLine();
     else return;
     event.preventDefault();
 });
