@@ -12,7 +12,8 @@
 //     the pizza's last step;
 //   - when standard output fails (the page's sink of it made to throw), the page shows exit
 //     status 1 and the program's line on standard error;
-//   - without WebAssembly, the page says so.
+//   - without WebAssembly, the page says so;
+//   - bytes of UTF-8 and of HTML, given one at a time, show as the text that they are.
 // Every fault is told, then the command fails. CHROME_PATH names the browser, else chromium on
 // the PATH.
 import { execFileSync } from "node:child_process";
@@ -222,6 +223,34 @@ function orderFaults() {
     ];
 }
 
+// What a region that a learner adds may print: a character of two bytes, which reaches the page
+// one byte at a time, as every byte that the program writes does, and the characters of HTML.
+// Given to the page's sink of standard output after the prompt, it must show as written, as text.
+const learnersLine = "Tobrin walks into a São Paulo & A&B <Pizza> Shop to order some pizzas.\n";
+
+async function checkText(browser, { file }) {
+    const page = await browser.newPage();
+    try {
+        await page.goto(pageUrl(file));
+        await waitForState(page, "waiting", 10000).catch(() => {});
+        const after = await page.evaluate((line) => {
+            for (const byte of new TextEncoder().encode(line)) Module.stdout(byte);
+            const texts = [...document.querySelectorAll("#transcript .text")];
+            return {
+                text: texts.map((e) => e.textContent).join(""),
+                elements: document.querySelectorAll("#transcript .text *").length,
+            };
+        }, learnersLine);
+        if (!after.text.endsWith(learnersLine) || after.elements) {
+            return [`the bytes of ${JSON.stringify(learnersLine)} show as ` +
+                `${JSON.stringify(after.text.slice(-learnersLine.length))}, with ${after.elements} elements made`];
+        }
+        return [];
+    } finally {
+        await page.close();
+    }
+}
+
 // A page whose standard output fails, or that has no WebAssembly: before the page's script runs,
 // the sink that it gives for standard output is swapped for one that throws, as a full disk
 // would, or WebAssembly is taken away.
@@ -289,10 +318,11 @@ if (process.argv[1] === import.meta.filename) {
                 checkRun(browser, each),
                 checkStepMode(browser, each),
                 checkFailures(browser, each),
+                checkText(browser, each),
             ])).flat();
             for (const fault of faults) console.error(`${each.file}: ${fault}`);
             if (faults.length) failed++;
-            else console.log(`${each.file}: the transcript, the wait, status 0, the calls of every step line, step mode, a failed write, no WebAssembly`);
+            else console.log(`${each.file}: the transcript, the wait, status 0, the calls of every step line, step mode, a failed write, no WebAssembly, a learner's text`);
         }));
     } finally {
         await browser.close();
