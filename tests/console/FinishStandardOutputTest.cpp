@@ -13,7 +13,14 @@
 // The end of each program: std::cout flushed, then its state read, over a stand-in for its buffer.
 namespace {
 
-const std::string kLine = "pizza-test: the transcript could not be written to standard output";
+// The line that finishStandardOutput writes, and its reason where it gives one.
+std::string reportLine(const std::string& reason = "") {
+    std::string line = "pizza-test: the transcript could not be written to standard output";
+    if (!reason.empty()) {
+        line += ": " + reason;
+    }
+    return line + "\n";
+}
 
 // A buffer whose flush fails, with errno set to the reason given (0 for none), or succeeds.
 class FlushedBuffer final : public std::stringbuf {
@@ -21,7 +28,7 @@ public:
     static constexpr int kSucceeds = -1;
     explicit FlushedBuffer(int reason) : reason_(reason) {}
 
-private:
+protected:
     int sync() override {
         if (reason_ == kSucceeds) {
             return 0;
@@ -29,6 +36,8 @@ private:
         errno = reason_;
         return -1;
     }
+
+private:
     int reason_;
 };
 
@@ -63,7 +72,7 @@ TEST(FinishStandardOutput, GivesTheReasonOfTheLastFlushWhereItFailed) {
     FlushedBuffer buffer(ENOSPC);
     const Finish finish = finishOver(buffer, std::ios_base::goodbit);
     EXPECT_EQ(finish.status, EXIT_FAILURE);
-    EXPECT_EQ(finish.errors, kLine + ": " + std::generic_category().message(ENOSPC) + "\n");
+    EXPECT_EQ(finish.errors, reportLine(std::generic_category().message(ENOSPC)));
 }
 
 // errno is cleared before the flush: a reason that an earlier call left is not the flush's own.
@@ -72,7 +81,7 @@ TEST(FinishStandardOutput, GivesNoReasonWhereTheFailedFlushGaveNone) {
     errno = EBADF;
     const Finish finish = finishOver(buffer, std::ios_base::goodbit);
     EXPECT_EQ(finish.status, EXIT_FAILURE);
-    EXPECT_EQ(finish.errors, kLine + "\n");
+    EXPECT_EQ(finish.errors, reportLine());
 }
 
 // A write that failed earlier left std::cout failed: however well the last flush goes, if it is
@@ -82,7 +91,7 @@ TEST(FinishStandardOutput, ReportsAnEarlierFailureEvenWhenTheLastFlushSucceeds) 
     errno = EIO;
     const Finish finish = finishOver(buffer, std::ios_base::badbit);
     EXPECT_EQ(finish.status, EXIT_FAILURE);
-    EXPECT_EQ(finish.errors, kLine + "\n");
+    EXPECT_EQ(finish.errors, reportLine());
 }
 
 }  // namespace

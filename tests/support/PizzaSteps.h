@@ -22,7 +22,8 @@ namespace pizza_steps {
 //                access is part of the substitution), which a trait below asks;
 //   Overriding   the step overridden on top of Base, so that a class that stacks the overrides
 //                of every step of the list is abstract exactly when Pizza has a step that the
-//                list lacks.
+//                list lacks. Only declared: no object of such a class is made, and no compiler
+//                needs the overrides' bodies.
 struct Prepare {
     static constexpr std::string_view kVerb = "Preparing";
     template <typename AnyPizza>
@@ -31,7 +32,8 @@ struct Prepare {
     }
     template <typename Base>
     class Overriding : public Base {
-        void prepare() final;
+    public:
+        void prepare() final;  // NOLINT(portability-template-virtual-member-function): never made
     };
 };
 
@@ -43,7 +45,8 @@ struct Bake {
     }
     template <typename Base>
     class Overriding : public Base {
-        void bake() final;
+    public:
+        void bake() final;  // NOLINT(portability-template-virtual-member-function): never made
     };
 };
 
@@ -55,7 +58,8 @@ struct Cut {
     }
     template <typename Base>
     class Overriding : public Base {
-        void cut() final;
+    public:
+        void cut() final;  // NOLINT(portability-template-virtual-member-function): never made
     };
 };
 
@@ -67,7 +71,8 @@ struct Box {
     }
     template <typename Base>
     class Overriding : public Base {
-        void box() final;
+    public:
+        void box() final;  // NOLINT(portability-template-virtual-member-function): never made
     };
 };
 
