@@ -173,15 +173,15 @@ async function checkStepMode(browser, { file, withThePattern }) {
             page.$$eval("#transcript .row.in-order .text", (texts) => texts.map((t) => t.textContent));
         const want = transcript.split(/(?<=\n)/);
         await page.keyboard.press("ArrowDown");
-        await page.keyboard.press("ArrowDown");
+        await page.click("#next-order"); // the button keeps the focus, but not the keys
         const firstOrder = await order();
         if (firstOrder.join("") !== want.slice(1, 6).join("")) {
-            faults.push(`step mode: ↓ twice shows ${JSON.stringify(firstOrder)}, not the first order`);
+            faults.push(`step mode: ↓ and Next order show ${JSON.stringify(firstOrder)}, not the first order`);
         }
-        await page.keyboard.press("ArrowRight");
+        await page.keyboard.press(" ");
         const nextLine = await order();
         if (nextLine.join("") !== want[6]) {
-            faults.push(`step mode: → then shows ${JSON.stringify(nextLine)}, not ${JSON.stringify(want[6])}`);
+            faults.push(`step mode: Space then shows ${JSON.stringify(nextLine)}, not ${JSON.stringify(want[6])}`);
         }
         // Every order whole, from the first, with the calls of all its lines.
         for (let presses = 0; presses < want.length && (await order()).length; presses++) {
@@ -209,8 +209,12 @@ async function checkStepMode(browser, { file, withThePattern }) {
 function orderFaults() {
     const seen = [...document.querySelectorAll("#transcript .row.in-order .text, #current-calls li")];
     const calls = document.querySelectorAll("#current-calls li").length;
+    const marked = document.querySelector("#transcript .row.in-order.current") &&
+        document.querySelector("#current-calls li.of-line");
+    const order = [...document.querySelectorAll("#transcript .row.in-order .text")].map((e) => e.textContent);
     return [
-        seen.flatMap((element) => {
+        (marked ? [] : [`the order ${JSON.stringify(order.join(""))} marks no current line and its calls`]).concat(
+            seen.flatMap((element) => {
             const box = element.getBoundingClientRect();
             const px = parseFloat(getComputedStyle(element).fontSize);
             const out = box.left < 0 || box.top < 0 || box.right > innerWidth || box.bottom > innerHeight;
@@ -218,7 +222,7 @@ function orderFaults() {
                 ...(px < 24 ? [`${JSON.stringify(element.textContent)} is in ${px} px type`] : []),
                 ...(out ? [`${JSON.stringify(element.textContent)} is not whole in the window`] : []),
             ];
-        }),
+            })),
         calls,
     ];
 }

@@ -196,10 +196,15 @@ function shownLines() {
     });
 }
 
-// The current line: the one chosen, else in step mode the last one shown, else the last one.
+// The current line: the one chosen, else in step mode the last line of text shown, else the last
+// one.
 function currentLine() {
     var all = shownLines();
-    if (stepMode) return all[revealed - 1] || null;
+    if (stepMode) {
+        var last = revealed - 1;
+        while (last > 0 && isEmpty(all[last])) last--;
+        return all[last] || null;
+    }
     return selected || all[all.length - 1] || null;
 }
 
@@ -382,14 +387,19 @@ document.getElementById("next-line").addEventListener("click", nextLine);
 document.getElementById("next-order").addEventListener("click", nextOrder);
 document.getElementById("enter").addEventListener("click", pressEnter);
 
+// The page's keys mean the same wherever the focus is, so that a button clicked a moment ago does
+// not take them over: Enter is always the program's, and in step mode Space is the next line and
+// Escape leaves step mode. Only a focused link keeps Enter, to follow it; a focused button keeps
+// Space outside step mode.
 document.addEventListener("keydown", function (event) {
-    // A focused button or link does what its own keys do.
-    var own = /^(BUTTON|A)$/.test(event.target.tagName) && /^( |Enter)$/.test(event.key);
-    if (own || event.altKey || event.ctrlKey || event.metaKey) return;
+    var onLink = event.target.tagName === "A" && event.key === "Enter";
+    var onButton = event.target.tagName === "BUTTON" && event.key === " " && !stepMode;
+    if (onLink || onButton || event.altKey || event.ctrlKey || event.metaKey) return;
     if (event.key === "Enter") pressEnter();
     else if (stepMode && (event.key === "ArrowRight" || event.key === " ")) nextLine();
     else if (stepMode && event.key === "ArrowDown") nextOrder();
     else if (stepMode && event.key === "ArrowLeft") previousLine();
+    else if (stepMode && event.key === "Escape") setStepMode(false);
     else return;
     event.preventDefault();
 });
