@@ -30,7 +30,8 @@ protected:
 
 private:
     // The factory method: a new pizza of this shop's region for the kind, or an empty pointer
-    // when the shop makes no such pizza. Private, so that a pizza is had only by ordering it.
+    // when the shop makes no such pizza. Private, so that code outside the shops gets a pizza from
+    // a shop only by ordering it.
     [[nodiscard]] virtual std::unique_ptr<Pizza> createPizza(std::string kind) = 0;
 };
 

@@ -36,4 +36,4 @@ private:
     std::filesystem::path projectDir_;
 };
 
-#endif
+#endif  // TESTS_DOCS_EXCERPT_CHECKER_H

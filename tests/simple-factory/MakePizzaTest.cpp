@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <typeinfo>  // NOLINT(misc-include-cleaner): typeid needs it
 #include <utility>
 #include <vector>
 
