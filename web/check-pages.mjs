@@ -29,7 +29,9 @@ const pages = [
     { file: "build/web/index.html", program: "pizza-demo", withThePattern: true },
     { file: "build/web/without-the-pattern.html", program: "pizza-simple-factory" },
 ];
-// The story's regions as the lines print them, and their prefixes in class names; the steps.
+// The story's regions as the lines print them, and their prefixes in class names; the steps, by
+// their verbs. A region or a step added to the program is added here too, or the calls' check
+// fails, naming this file.
 const prefixes = { "New York": "NY", Chicago: "Chicago", California: "California" };
 const steps = { Preparing: "prepare", Baking: "bake", Cuting: "cut", Boxing: "box" };
 
@@ -124,8 +126,13 @@ function callFaults(lines, withThePattern) {
         for (const name of wanted) {
             if (!called(name, from)) {
                 const shownCalls = calls.map((c) => c.name).join(" → ") || "none";
+                const unknown = [
+                    ...(region in prefixes ? [] : [`the region "${region}" in prefixes`]),
+                    ...(verb in steps ? [] : [`the verb "${verb}" in steps`]),
+                ];
                 faults.push(`line ${index + 1}, ${JSON.stringify(text)}: its calls hold no ` +
-                    `${name}${from ? ` called from ${from}` : ""}; they are ${shownCalls}`);
+                    `${name}${from ? ` called from ${from}` : ""}; they are ${shownCalls}` +
+                    (unknown.length ? ` (web/check-pages.mjs lacks ${unknown.join(" and ")}: add it)` : ""));
             }
         }
         first = false;
