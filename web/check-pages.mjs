@@ -16,12 +16,12 @@
 //   - bytes of UTF-8 and of HTML, given one at a time, show as the text that they are.
 // Every fault is told, then the command fails. CHROME_PATH names the browser, else chromium on
 // the PATH.
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
+import { chromiumFlags, chromiumPath } from "../.ci/chromium.mjs";
 
 const root = path.resolve(import.meta.dirname, "..");
 const transcript = fs.readFileSync(path.join(root, "tests/demo/transcript.txt"), "utf8");
@@ -35,33 +35,14 @@ const pages = [
 const prefixes = { "New York": "NY", Chicago: "Chicago", California: "California" };
 const steps = { Preparing: "prepare", Baking: "bake", Cuting: "cut", Boxing: "box" };
 
-export function chromiumPath() {
-    if (process.env.CHROME_PATH) return process.env.CHROME_PATH;
-    try {
-        return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-    } catch {
-        console.error("error: no chromium on the PATH (apt-get install chromium), nor CHROME_PATH");
-        process.exit(1);
-    }
-}
-
-// Chromium as the checks and the benchmark start it: headless, with a profile of its own that
-// nothing has touched, and no connection of its own to make (on a closed network it would wait
-// for them). As root, it runs only without its sandbox.
+// Chromium as the checks and the benchmark start it, with a profile of its own that nothing has
+// touched.
 export async function launch(profile) {
     return puppeteer.launch({
         executablePath: chromiumPath(),
         headless: true,
         userDataDir: profile,
-        args: [
-            "--headless",
-            "--disable-gpu",
-            "--no-first-run",
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-            ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-        ],
+        args: chromiumFlags,
     });
 }
 

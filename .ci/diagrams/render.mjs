@@ -27,6 +27,8 @@ import { marpCli } from "@marp-team/marp-cli";
 import MarkdownIt from "markdown-it";
 import puppeteer from "puppeteer";
 
+import { chromiumFlags, chromiumPath } from "../chromium.mjs";
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
 const out = path.join(root, "build", "docs");
@@ -411,16 +413,6 @@ async function renderForm(browser, form) {
     say(form, Infinity, `${form}: ${count}, ${path.relative(root, pdf)}`);
 }
 
-function chromiumPath() {
-    if (process.env.CHROME_PATH) return process.env.CHROME_PATH;
-    try {
-        return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-    } catch {
-        console.error("render: error: no chromium on PATH: apt-get install chromium");
-        process.exit(1);
-    }
-}
-
 const chromium = chromiumPath();
 const documents = [
     "README.md",
@@ -437,17 +429,7 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "pizza-render-"));
 process.env.TMPDIR = scratch;
 
 const blocks = documents.flatMap(mermaidBlocks);
-// Unless told not to connect, chromium is slow to start on a closed network, its connections
-// refused. As root, it runs only without its sandbox.
-const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    args: [
-        "--disable-background-networking",
-        "--disable-component-update",
-        ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-    ],
-});
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: chromiumFlags });
 try {
     await Promise.all(blocks.map((block) => renderBlock(browser, block)));
     if (fs.existsSync(path.join(root, slides))) {
